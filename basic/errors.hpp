@@ -1,0 +1,43 @@
+// The run time's errors: a number and the run time's own message. An error
+// that the program does not catch ends it with the message.
+#pragma once
+
+#include <string>
+
+#include "pc/program_exit.hpp"
+
+namespace mq::basic {
+
+enum ErrorCode : int {
+  kErrIllegalFunctionCall = 5,
+  kErrOverflow = 6,
+  kErrOutOfMemory = 7,
+  kErrSubscriptOutOfRange = 9,
+  kErrDivisionByZero = 11,
+  kErrTypeMismatch = 13,
+  kErrBadFileNumber = 52,
+  kErrFileNotFound = 53,
+  kErrBadFileMode = 54,
+  kErrFileAlreadyOpen = 55,
+  kErrDeviceIoError = 57,
+  kErrBadRecordLength = 59,
+  kErrInputPastEnd = 62,
+  kErrBadRecordNumber = 63,
+  kErrBadFileName = 64,
+  kErrTooManyFiles = 67,
+  kErrPathNotFound = 76,
+};
+
+// The run time's message for an error number ("File not found").
+std::string errorMessage(int code);
+
+// A run-time error. Programs that handle errors catch it; otherwise it
+// unwinds to the executable, which prints the message and exits nonzero.
+struct BasicError : pc::ProgramExit {
+  int code = 0;
+  explicit BasicError(int errorCode);
+};
+
+[[noreturn]] void RaiseError(int code);
+
+}  // namespace mq::basic

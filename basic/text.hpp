@@ -1,0 +1,25 @@
+// BASIC's text statements: PRINT, LOCATE, CSRLIN, POS, in text modes and in
+// graphics modes through the video BIOS, as the period run time does.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mq::basic {
+
+// What follows a PRINT item: end of line, ";" (cursor stays) or "," (next
+// 14-column zone).
+enum class Sep { NewLine, Semicolon, Comma };
+
+// PRINT text, then the separator's move. Print() alone ends a line.
+void Print(std::string_view text = {}, Sep after = Sep::NewLine);
+// PRINT of a number: STR$ plus one trailing blank.
+void Print(double number, Sep after = Sep::NewLine);
+std::string NumberText(double number);
+
+void Locate(std::optional<int> row, std::optional<int> column = {}, std::optional<int> cursor = {});
+int Csrlin();
+int Pos(int dummy = 0);
+
+}  // namespace mq::basic

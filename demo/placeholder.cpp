@@ -1,0 +1,1 @@
+// Placeholder until the demonstration's first module lands.

@@ -1,0 +1,121 @@
+// mq::pc::Machine: one emulated PC under DOS.
+//
+//   mq::pc::Machine pc{mq::pc::Profile::named("vga")};
+//   pc.out(0x3CE, 0x05); pc.outw(0x3CE, 0x0205); uint8_t v = pc.in(0x3BA);
+//   uint8_t b = pc.read(0xA000, 0x0000); pc.write(0xA000, 0x0000, 0x0F);
+//   mq::pc::Regs r; r.ax = 0x0010; pc.int86(0x10, r);  // video BIOS, DOS, mouse
+//
+// Addresses are segment:offset, physical = segment * 16 + offset on 20
+// wrapping address lines. Unmapped reads give FFh and unmapped writes are
+// ignored. Every access and service charges emulated time from the speed
+// profile; at each 70 Hz frame boundary the machine calls its host.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pc/clock.hpp"
+#include "pc/dos.hpp"
+#include "pc/frame.hpp"
+#include "pc/host.hpp"
+#include "pc/keyboard.hpp"
+#include "pc/memory_map.hpp"
+#include "pc/mouse.hpp"
+#include "pc/profile.hpp"
+#include "pc/regs.hpp"
+#include "pc/video_card.hpp"
+
+namespace mq::pc {
+
+class Machine {
+ public:
+  explicit Machine(const Profile& profile, const SpeedProfile& speed = SpeedProfile::named("at"));
+  ~Machine();
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  // The bus. Ports: out writes a byte; outw writes the low byte to the port
+  // and the high byte to port + 1, as one 16-bit OUT does.
+  void out(uint16_t port, uint8_t value);
+  void outw(uint16_t port, uint16_t value);
+  uint8_t in(uint16_t port);
+  uint8_t read(uint16_t segment, uint16_t offset);
+  void write(uint16_t segment, uint16_t offset, uint8_t value);
+  // Word and doubleword accesses, low byte first; the offset of each further
+  // byte wraps within the segment. A doubleword read is one instruction:
+  // no timer event happens between its halves.
+  uint16_t readWord(uint16_t segment, uint16_t offset);
+  void writeWord(uint16_t segment, uint16_t offset, uint16_t value);
+  uint32_t readDword(uint16_t segment, uint16_t offset);
+  // A software interrupt: 10h video BIOS, 16h keyboard, 1Ah time, 21h DOS,
+  // 33h mouse driver. Vectors without a service return at once.
+  void int86(uint8_t vector, Regs& regs);
+
+  // The processor work of a program, charged at the two places that
+  // dominated on the period machine: the entry of each BASIC statement and
+  // each call of a toolkit routine by a program.
+  void chargeStatement() { charge(clock_.speed().statementNs); }
+  void chargeRoutineCall() { charge(clock_.speed().routineCallNs); }
+  // Charges any other emulated time (a service's own work, waiting).
+  void charge(uint64_t ns) {
+    if (clock_.advance(ns)) clockEvents();
+  }
+
+  const Profile& profile() const { return profile_; }
+  Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
+  VideoCard& video() { return *video_; }
+  const VideoCard& video() const { return *video_; }
+  Keyboard& keyboard() { return *keyboard_; }
+  MouseDriver& mouse() { return *mouse_; }
+  const MouseDriver& mouse() const { return *mouse_; }
+  DosFiles& dos() { return *dos_; }
+
+  // Host side.
+  void setHost(Host* host) { host_ = host; }
+  Host* host() const { return host_; }
+  // The monitor picture with the mouse pointer on top while it is shown.
+  void render(Frame& frame) const;
+  std::string textScreen() const { return video_->textScreen(); }
+  // The DOS command tail at PSP:0080h (at most 126 characters kept).
+  void setCommandTail(std::string_view tail);
+  std::string commandTail() const;
+  // The BIOS clock's time of day, in seconds after midnight, from now on.
+  void setTimeOfDay(double secondsAfterMidnight);
+
+  // Uncharged access to system memory and ROM (below A0000h and from
+  // F0000h) for the machine's own services and for tests. Physical
+  // addresses wrap at 1 MB; video memory is not reachable this way.
+  uint8_t peek(uint32_t physical) const;
+  void poke(uint32_t physical, uint8_t value);
+  uint16_t peekWord(uint32_t physical) const;
+  void pokeWord(uint32_t physical, uint16_t value);
+  static constexpr uint32_t physical(uint16_t segment, uint16_t offset) {
+    return ((static_cast<uint32_t>(segment) << 4) + offset) & kAddressMask;
+  }
+
+ private:
+  uint8_t busRead(uint32_t address);
+  void busWrite(uint32_t address, uint8_t value);
+  void chargeMemory(uint32_t address);
+  void clockEvents();
+  void writeTicksToBiosData();
+  void powerOn();
+
+  Profile profile_;
+  Clock clock_;
+  std::vector<uint8_t> ram_;  // conventional memory, 640 KB
+  std::vector<uint8_t> rom_;  // F0000h .. FFFFFh
+  std::unique_ptr<VideoCard> video_;
+  std::unique_ptr<Keyboard> keyboard_;
+  std::unique_ptr<MouseDriver> mouse_;
+  std::unique_ptr<DosFiles> dos_;
+  Host* host_ = nullptr;
+  bool inHost_ = false;
+};
+
+}  // namespace mq::pc
