@@ -7,19 +7,20 @@
 
 namespace mq::basic {
 
-std::string Str(double x);        // STR$: " 5", "-5", " .5", " 1.234568E+07"
-std::string Chr(int code);        // CHR$; "Illegal function call" outside 0..255
-int Asc(std::string_view s);      // ASC; "Illegal function call" for ""
+std::string Str(double x);    // STR$ of a single: " 5", "-5", " .5", " 1.234568E+07"
+std::string Str(int32_t x);   // STR$ of an INTEGER or LONG: every digit
+std::string Chr(int code);    // CHR$; "Illegal function call" outside 0..255
+int Asc(std::string_view s);  // ASC; "Illegal function call" for ""
 std::string Mid(std::string_view s, int start, int length = -1);  // MID$, start from 1
 std::string Left(std::string_view s, int n);
 std::string Right(std::string_view s, int n);
-int Instr(std::string_view s, std::string_view find);             // 0 when absent
+int Instr(std::string_view s, std::string_view find);  // 0 when absent
 int Instr(int start, std::string_view s, std::string_view find);
 std::string Ucase(std::string_view s);
 std::string Lcase(std::string_view s);
 std::string StringOf(int n, int code);  // STRING$(n, code)
 std::string StringOf(int n, std::string_view s);
-std::string Space(int n);          // SPACE$
+std::string Space(int n);  // SPACE$
 std::string Ltrim(std::string_view s);
 std::string Rtrim(std::string_view s);
 double Val(std::string_view s);
