@@ -1,0 +1,16 @@
+// A fresh machine of a profile with its run made current, for the video tests.
+#pragma once
+
+#include "pc/run.hpp"
+
+namespace mq::video::testing {
+
+struct MachineRun {
+  explicit MachineRun(const pc::Profile& profile) : machine{profile}, run{machine}, scope{run} {}
+  explicit MachineRun(const char* profile = "vga") : MachineRun(pc::Profile::named(profile)) {}
+  pc::Machine machine;
+  pc::Run run;
+  pc::RunScope scope;
+};
+
+}  // namespace mq::video::testing

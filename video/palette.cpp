@@ -1,0 +1,54 @@
+// SetPaletteVE, GetPaletteVE, SetDacVE and GetDacVE: thin calls of the
+// video BIOS's palette functions (INT 10h AH=10h).
+#include "video/palette.hpp"
+
+#include "video/video_bios.hpp"
+
+namespace mq::video {
+namespace {
+
+uint8_t lowByte(int16_t value) { return static_cast<uint8_t>(value & 0xFF); }
+
+}  // namespace
+
+void SetPaletteVE(int16_t reg, int16_t value) {
+  pc::machine().chargeRoutineCall();
+  pc::Regs r;
+  r.ax = kBiosSetPaletteRegister;
+  r.bl() = lowByte(reg);
+  r.bh() = lowByte(value);
+  callVideoBios(r);
+}
+
+int16_t GetPaletteVE(int16_t reg) {
+  pc::machine().chargeRoutineCall();
+  pc::Regs r;
+  r.ax = kBiosGetPaletteRegister;
+  r.bl() = lowByte(reg);
+  callVideoBios(r);
+  return r.bh();
+}
+
+void SetDacVE(int16_t reg, int16_t red, int16_t green, int16_t blue) {
+  pc::machine().chargeRoutineCall();
+  pc::Regs r;
+  r.ax = kBiosSetDacRegister;
+  r.bx = static_cast<uint16_t>(reg);
+  r.dh() = lowByte(red);
+  r.ch() = lowByte(green);
+  r.cl() = lowByte(blue);
+  callVideoBios(r);
+}
+
+void GetDacVE(int16_t reg, int16_t& red, int16_t& green, int16_t& blue) {
+  pc::machine().chargeRoutineCall();
+  pc::Regs r;
+  r.ax = kBiosGetDacRegister;
+  r.bx = static_cast<uint16_t>(reg);
+  r = callVideoBios(r);
+  red = r.dh();
+  green = r.ch();
+  blue = r.cl();
+}
+
+}  // namespace mq::video
