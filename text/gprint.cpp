@@ -8,14 +8,27 @@
 
 #include "pc/memory_map.hpp"
 #include "pc/run.hpp"
-#include "text/planar_registers.hpp"
 #include "video/low_level_state.hpp"
+#include "video/vga_ports.hpp"
 
 namespace mq::text {
 
 namespace {
 
-using namespace planar;
+using video::GcBitMask;
+using video::GcColorDontCare;
+using video::GcDataRotate;
+using video::GcMode;
+using video::kGcIndexPort;
+using video::kSeqIndexPort;
+using video::SeqMapMask;
+
+constexpr uint16_t indexed(uint8_t index, uint8_t value) {
+  return video::registerWord(index, value);
+}
+
+constexpr uint8_t kWriteMode2 = 0x02;
+constexpr uint8_t kAllPlanes = 0x0F;
 
 // The step between a glyph's scan lines inside a cell is fixed at 80 bytes.
 constexpr uint16_t kGlyphLineStep = 80;
@@ -47,8 +60,8 @@ void printCell(pc::Machine& m, uint16_t segment, uint16_t cell, uint8_t code, ui
 void restController(pc::Machine& m) {
   m.outw(kGcIndexPort, indexed(GcBitMask, 0xFF));
   m.outw(kGcIndexPort, indexed(GcMode, 0x00));
-  m.outw(kGcIndexPort, indexed(GcFunctionSelect, 0x00));
-  m.outw(kGcIndexPort, indexed(GcColourDontCare, 0x0F));
+  m.outw(kGcIndexPort, indexed(GcDataRotate, 0x00));
+  m.outw(kGcIndexPort, indexed(GcColorDontCare, 0x0F));
 }
 
 void printString(uint16_t start, int column, std::string_view text, int colour, Background mode) {
