@@ -1,16 +1,577 @@
-// Placeholder DOS until the file services land.
+// DOS file services over a host folder: name resolution, the file handles
+// and their positions, the disk transfer area and the directory search.
 #include "pc/dos.hpp"
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <string_view>
+
+#include "pc/machine.hpp"
 #include "pc/memory_map.hpp"
 
 namespace mq::pc {
+namespace {
 
-struct DosFiles::OpenFile {};
-struct DosFiles::Search {};
+namespace fs = std::filesystem;
+using namespace dos;
+
+constexpr uint16_t kFirstHandle = 5;
+constexpr size_t kMaxOpenFiles = 20;
+constexpr size_t kMaxNameBytes = 128;
+constexpr size_t kMaxDirectoryName = 64;  // the buffer of function 47h
+constexpr uint32_t kMaxFileSize = 32u << 20;
+constexpr uint8_t kDriveC = 3;  // drive numbers from 1 = A:
+constexpr uint8_t kAccessMask = 0x07;
+constexpr uint8_t kReadOnlyAccess = 0;
+constexpr uint8_t kWriteOnlyAccess = 1;
+constexpr uint8_t kReadWriteAccess = 2;
+
+// The search record in the DTA: the search's own state first, then the
+// entry found.
+namespace dta {
+constexpr uint16_t kDrive = 0x00;
+constexpr uint16_t kPattern = 0x01;  // 11 bytes
+constexpr uint16_t kMask = 0x0C;
+constexpr uint16_t kNextIndex = 0x0D;    // word
+constexpr uint16_t kDirectoryId = 0x0F;  // word
+constexpr uint16_t kAttribute = 0x15;
+constexpr uint16_t kTime = 0x16;  // word
+constexpr uint16_t kDate = 0x18;  // word
+constexpr uint16_t kSize = 0x1A;  // dword
+constexpr uint16_t kName = 0x1E;  // 13 bytes
+constexpr uint16_t kNameBytes = 13;
+}  // namespace dta
+
+uint16_t errorOf(int code) {
+  switch (code) {
+    case ENOENT:
+    case ENOTDIR:
+      return kPathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return kTooManyOpenFiles;
+    default:
+      return kAccessDenied;
+  }
+}
+
+void copyToMemory(Machine& machine, uint16_t segment, uint16_t offset, const uint8_t* data,
+                  size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    machine.poke(Machine::physical(segment, static_cast<uint16_t>(offset + i)), data[i]);
+  }
+}
+
+std::vector<uint8_t> copyFromMemory(const Machine& machine, uint16_t segment, uint16_t offset,
+                                    size_t count) {
+  std::vector<uint8_t> data(count);
+  for (size_t i = 0; i < count; ++i) {
+    data[i] = machine.peek(Machine::physical(segment, static_cast<uint16_t>(offset + i)));
+  }
+  return data;
+}
+
+// The modification time as DOS packs it: time = hours << 11 | minutes << 5 |
+// seconds / 2, date = (year - 1980) << 9 | month << 5 | day.
+std::pair<uint16_t, uint16_t> dosTimeAndDate(const fs::path& path) {
+  std::error_code error;
+  const fs::file_time_type written = fs::last_write_time(path, error);
+  if (error) return {0, (1 << 5) | 1};
+  const std::time_t seconds =
+      std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  if (local.tm_year < 80) return {0, (1 << 5) | 1};
+  const auto time =
+      static_cast<uint16_t>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
+  const auto date = static_cast<uint16_t>(((local.tm_year - 80) << 9) | ((local.tm_mon + 1) << 5) |
+                                          local.tm_mday);
+  return {time, date};
+}
+
+std::vector<std::string_view> splitPath(std::string_view path) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  for (size_t i = 0; i <= path.size(); ++i) {
+    if (i == path.size() || path[i] == '\\' || path[i] == '/') {
+      parts.push_back(path.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  return parts;
+}
+
+}  // namespace
+
+struct DosFiles::OpenFile {
+  std::FILE* file = nullptr;
+  fs::path path;
+  uint8_t access = kReadOnlyAccess;
+  uint32_t position = 0;
+
+  ~OpenFile() {
+    if (file != nullptr) std::fclose(file);
+  }
+
+  uint64_t size() const {
+    std::fflush(file);
+    std::error_code error;
+    const uintmax_t bytes = fs::file_size(path, error);
+    return error ? 0 : bytes;
+  }
+};
 
 DosFiles::DosFiles(Machine& machine) : machine_(machine), folder_("."), dtaSegment_(kPspSegment) {}
 DosFiles::~DosFiles() = default;
-void DosFiles::setCurrentDirectory(const std::filesystem::path& folder) { folder_ = folder; }
-void DosFiles::service(Regs& regs) { regs.carry = true; }
+
+void DosFiles::setCurrentDirectory(const fs::path& folder) {
+  folder_ = folder;
+  subdirectory_.clear();
+}
+
+void DosFiles::fail(Regs& regs, uint16_t error) const {
+  regs.ax = error;
+  regs.carry = true;
+}
+
+void DosFiles::service(Regs& regs) {
+  regs.carry = false;
+  switch (regs.ah()) {
+    case 0x19:
+      regs.al() = kDriveC - 1;
+      break;
+    case 0x1A:
+      dtaSegment_ = regs.ds;
+      dtaOffset_ = regs.dx;
+      break;
+    case 0x2F:
+      regs.es = dtaSegment_;
+      regs.bx = dtaOffset_;
+      break;
+    case 0x30:
+      regs.ax = 0x0005;  // major version in AL, minor in AH
+      regs.bx = 0;
+      regs.cx = 0;
+      break;
+    case 0x3B:
+      changeDirectory(regs);
+      break;
+    case 0x3C:
+      create(regs);
+      break;
+    case 0x3D:
+      open(regs);
+      break;
+    case 0x3E:
+      close(regs);
+      break;
+    case 0x3F:
+      read(regs);
+      break;
+    case 0x40:
+      write(regs);
+      break;
+    case 0x41:
+      remove(regs);
+      break;
+    case 0x42:
+      seek(regs);
+      break;
+    case 0x43:
+      attributes(regs);
+      break;
+    case 0x47:
+      currentDirectoryName(regs);
+      break;
+    case 0x4E:
+      findFirst(regs);
+      break;
+    case 0x4F:
+      findNext(regs);
+      break;
+    default:
+      regs.al() = 0;
+      regs.carry = true;
+      break;
+  }
+}
+
+// ---- Names ------------------------------------------------------------------
+
+std::optional<std::string> DosFiles::readName(uint16_t segment, uint16_t offset) const {
+  std::string name;
+  for (size_t i = 0; i < kMaxNameBytes; ++i) {
+    const char c = static_cast<char>(
+        machine_.peek(Machine::physical(segment, static_cast<uint16_t>(offset + i))));
+    if (c == '\0') return name;
+    name.push_back(c);
+  }
+  return std::nullopt;
+}
+
+std::vector<DosFiles::Entry> DosFiles::listing(const fs::path& directory) const {
+  std::vector<Entry> entries;
+  std::error_code error;
+  for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+    const std::optional<FcbName> name = fcbName(it->path().filename().string());
+    if (!name) continue;
+    std::error_code typeError;
+    entries.push_back({it->path(), *name, it->is_directory(typeError)});
+  }
+  // Sorted by the DOS name, then by the host name, so that every search
+  // and every look-up sees the same order on every host.
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    return a.name != b.name ? a.name < b.name : a.path.filename() < b.path.filename();
+  });
+  return entries;
+}
+
+std::optional<DosFiles::Entry> DosFiles::lookUp(const fs::path& directory,
+                                                const FcbName& name) const {
+  for (const Entry& entry : listing(directory)) {
+    if (entry.name == name) return entry;
+  }
+  return std::nullopt;
+}
+
+uint16_t DosFiles::locate(std::string_view name, Location& where,
+                          std::vector<std::string>* folders) const {
+  if (name.size() >= 2 && name[1] == ':') {
+    if (upperAscii(name.substr(0, 1)) != "C") return kPathNotFound;
+    name.remove_prefix(2);
+  }
+  std::vector<std::string_view> parts = splitPath(name);
+  std::vector<std::string> directories;
+  if (parts.size() > 1 && parts.front().empty()) {
+    parts.erase(parts.begin());  // a leading backslash: from the root
+  } else {
+    directories = subdirectory_;
+  }
+  const std::string_view last = parts.back();
+  parts.pop_back();
+
+  fs::path directory = folder_;
+  for (const std::string& d : directories) directory /= d;
+  for (std::string_view part : parts) {
+    if (part == ".") continue;
+    if (part == "..") {
+      // The folder is the root: there is no way above it.
+      if (directories.empty()) return kPathNotFound;
+      directories.pop_back();
+      directory = directory.parent_path();
+      continue;
+    }
+    const std::optional<FcbName> component = fcbName(part);
+    if (!component) return kPathNotFound;
+    const std::optional<Entry> entry = lookUp(directory, *component);
+    if (!entry || !entry->directory) return kPathNotFound;
+    directories.push_back(entry->path.filename().string());
+    directory = entry->path;
+  }
+  where.directory = directory;
+  where.last = std::string(last);
+  if (folders != nullptr) *folders = directories;
+  return 0;
+}
+
+std::optional<DosFiles::Entry> DosFiles::existingEntry(Regs& regs) {
+  const std::optional<std::string> name = readName(regs.ds, regs.dx);
+  if (!name) {
+    fail(regs, kPathNotFound);
+    return std::nullopt;
+  }
+  Location where;
+  if (const uint16_t error = locate(*name, where)) {
+    fail(regs, error);
+    return std::nullopt;
+  }
+  const std::optional<FcbName> last = fcbName(where.last);
+  std::optional<Entry> entry = last ? lookUp(where.directory, *last) : std::nullopt;
+  if (!entry) fail(regs, kFileNotFound);
+  return entry;
+}
+
+uint8_t DosFiles::attributesOf(const Entry& entry) const {
+  if (entry.directory) return kAttrDirectory;
+  std::error_code error;
+  const fs::perms perms = fs::status(entry.path, error).permissions();
+  const bool writable = !error && (perms & fs::perms::owner_write) != fs::perms::none;
+  return static_cast<uint8_t>(kAttrArchive | (writable ? 0 : kAttrReadOnly));
+}
+
+// ---- Handles ----------------------------------------------------------------
+
+DosFiles::OpenFile* DosFiles::handle(Regs& regs) {
+  const auto it = handles_.find(regs.bx);
+  if (it == handles_.end()) {
+    fail(regs, kInvalidHandle);
+    return nullptr;
+  }
+  return it->second.get();
+}
+
+uint16_t DosFiles::addHandle(std::unique_ptr<OpenFile> file) {
+  uint16_t number = kFirstHandle;
+  while (handles_.count(number) != 0) ++number;
+  handles_[number] = std::move(file);
+  return number;
+}
+
+void DosFiles::create(Regs& regs) {
+  const std::optional<std::string> name = readName(regs.ds, regs.dx);
+  Location where;
+  if (!name) return fail(regs, kPathNotFound);
+  if (const uint16_t error = locate(*name, where)) return fail(regs, error);
+  const std::optional<FcbName> last = fcbName(where.last);
+  if (!last) return fail(regs, kPathNotFound);
+  if ((regs.cx & (kAttrVolume | kAttrDirectory)) != 0) return fail(regs, kAccessDenied);
+  if (handles_.size() >= kMaxOpenFiles) return fail(regs, kTooManyOpenFiles);
+
+  // An existing file of that name, in whatever case, is truncated; a new
+  // one takes the name as the program wrote it.
+  const std::optional<Entry> existing = lookUp(where.directory, *last);
+  if (existing && (attributesOf(*existing) & (kAttrDirectory | kAttrReadOnly)) != 0) {
+    return fail(regs, kAccessDenied);
+  }
+  auto file = std::make_unique<OpenFile>();
+  file->path = existing ? existing->path : where.directory / where.last;
+  file->access = kReadWriteAccess;
+  file->file = std::fopen(file->path.c_str(), "w+b");
+  if (file->file == nullptr) return fail(regs, errorOf(errno));
+  if ((regs.cx & kAttrReadOnly) != 0) {
+    std::error_code error;
+    fs::permissions(file->path,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove, error);
+  }
+  regs.ax = addHandle(std::move(file));
+}
+
+void DosFiles::open(Regs& regs) {
+  const uint8_t access = regs.al() & kAccessMask;
+  if (access > kReadWriteAccess) return fail(regs, kInvalidAccessCode);
+  const std::optional<Entry> entry = existingEntry(regs);
+  if (!entry) return;
+  if (handles_.size() >= kMaxOpenFiles) return fail(regs, kTooManyOpenFiles);
+  const uint8_t attributes = attributesOf(*entry);
+  if ((attributes & kAttrDirectory) != 0) return fail(regs, kAccessDenied);
+  if (access != kReadOnlyAccess && (attributes & kAttrReadOnly) != 0)
+    return fail(regs, kAccessDenied);
+
+  auto file = std::make_unique<OpenFile>();
+  file->path = entry->path;
+  file->access = access;
+  file->file = std::fopen(file->path.c_str(), access == kReadOnlyAccess ? "rb" : "r+b");
+  if (file->file == nullptr) return fail(regs, errorOf(errno));
+  regs.ax = addHandle(std::move(file));
+}
+
+void DosFiles::close(Regs& regs) {
+  if (handle(regs) == nullptr) return;
+  handles_.erase(regs.bx);
+}
+
+void DosFiles::read(Regs& regs) {
+  OpenFile* file = handle(regs);
+  if (file == nullptr) return;
+  if (file->access == kWriteOnlyAccess) return fail(regs, kAccessDenied);
+  const uint64_t size = file->size();
+  const size_t wanted =
+      file->position >= size
+          ? 0
+          : static_cast<size_t>(std::min<uint64_t>(regs.cx, size - file->position));
+  std::vector<uint8_t> data(wanted);
+  size_t got = 0;
+  if (wanted > 0 && fseeko(file->file, file->position, SEEK_SET) == 0) {
+    got = std::fread(data.data(), 1, wanted, file->file);
+  }
+  copyToMemory(machine_, regs.ds, regs.dx, data.data(), got);
+  file->position += static_cast<uint32_t>(got);
+  regs.ax = static_cast<uint16_t>(got);
+}
+
+void DosFiles::write(Regs& regs) {
+  OpenFile* file = handle(regs);
+  if (file == nullptr) return;
+  if (file->access == kReadOnlyAccess) return fail(regs, kAccessDenied);
+  // What lies past the largest file is as on a full disk: not written.
+  const uint32_t room = file->position >= kMaxFileSize ? 0 : kMaxFileSize - file->position;
+  if (regs.cx == 0) {
+    regs.ax = 0;
+    if (room == 0) return;
+    std::fflush(file->file);
+    std::error_code error;
+    fs::resize_file(file->path, file->position, error);
+    if (error) fail(regs, kAccessDenied);
+    return;
+  }
+  const std::vector<uint8_t> data =
+      copyFromMemory(machine_, regs.ds, regs.dx, std::min<uint32_t>(regs.cx, room));
+  size_t written = 0;
+  if (!data.empty() && fseeko(file->file, file->position, SEEK_SET) == 0) {
+    written = std::fwrite(data.data(), 1, data.size(), file->file);
+  }
+  file->position += static_cast<uint32_t>(written);
+  regs.ax = static_cast<uint16_t>(written);
+}
+
+void DosFiles::seek(Regs& regs) {
+  OpenFile* file = handle(regs);
+  if (file == nullptr) return;
+  const uint32_t offset = (static_cast<uint32_t>(regs.cx) << 16) | regs.dx;
+  // DOS adds in 32 bits: a position before the start wraps to a large one,
+  // from which reads give nothing.
+  switch (regs.al()) {
+    case 0:
+      file->position = offset;
+      break;
+    case 1:
+      file->position += offset;
+      break;
+    case 2:
+      file->position = static_cast<uint32_t>(std::min<uint64_t>(file->size(), UINT32_MAX)) + offset;
+      break;
+    default:
+      return fail(regs, kInvalidFunction);
+  }
+  regs.dx = static_cast<uint16_t>(file->position >> 16);
+  regs.ax = static_cast<uint16_t>(file->position & 0xFFFF);
+}
+
+void DosFiles::remove(Regs& regs) {
+  const std::optional<Entry> entry = existingEntry(regs);
+  if (!entry) return;
+  if ((attributesOf(*entry) & (kAttrDirectory | kAttrReadOnly)) != 0)
+    return fail(regs, kAccessDenied);
+  std::error_code error;
+  if (!fs::remove(entry->path, error)) fail(regs, kAccessDenied);
+}
+
+void DosFiles::attributes(Regs& regs) {
+  if (regs.al() > 1) return fail(regs, kInvalidFunction);
+  const std::optional<Entry> entry = existingEntry(regs);
+  if (!entry) return;
+  if (regs.al() == 0) {
+    regs.cx = attributesOf(*entry);
+    return;
+  }
+  if ((regs.cx & (kAttrVolume | kAttrDirectory)) != 0) return fail(regs, kAccessDenied);
+  if (entry->directory) return;
+  std::error_code error;
+  fs::permissions(entry->path, fs::perms::owner_write,
+                  (regs.cx & kAttrReadOnly) != 0 ? fs::perm_options::remove : fs::perm_options::add,
+                  error);
+  if (error) fail(regs, kAccessDenied);
+}
+
+// ---- Directories ------------------------------------------------------------
+
+void DosFiles::changeDirectory(Regs& regs) {
+  const std::optional<std::string> name = readName(regs.ds, regs.dx);
+  if (!name || name->empty()) return fail(regs, kPathNotFound);
+  // With a separator appended every component names a directory.
+  Location where;
+  std::vector<std::string> folders;
+  if (const uint16_t error = locate(*name + "\\", where, &folders)) return fail(regs, error);
+  subdirectory_ = folders;
+}
+
+void DosFiles::currentDirectoryName(Regs& regs) {
+  if (regs.dl() != 0 && regs.dl() != kDriveC) return fail(regs, kInvalidDrive);
+  std::string text;
+  for (const std::string& folder : subdirectory_) {
+    if (!text.empty()) text.push_back('\\');
+    text += displayName(*fcbName(folder));
+  }
+  text.resize(std::min(text.size(), kMaxDirectoryName - 1));
+  text.push_back('\0');
+  copyToMemory(machine_, regs.ds, regs.si, reinterpret_cast<const uint8_t*>(text.data()),
+               text.size());
+  regs.ax = 0x0100;
+}
+
+// ---- Directory search -------------------------------------------------------
+
+void DosFiles::findFirst(Regs& regs) {
+  const std::optional<std::string> name = readName(regs.ds, regs.dx);
+  if (!name) return fail(regs, kPathNotFound);
+  if (name->empty()) return fail(regs, kFileNotFound);
+  Location where;
+  if (const uint16_t error = locate(*name, where)) return fail(regs, error);
+  const std::optional<FcbName> pattern = fcbName(where.last, true);
+  if (!pattern) return fail(regs, kFileNotFound);
+
+  auto known = std::find(searchedDirectories_.begin(), searchedDirectories_.end(), where.directory);
+  if (known == searchedDirectories_.end()) {
+    searchedDirectories_.push_back(where.directory);
+    known = searchedDirectories_.end() - 1;
+  }
+  const auto id = static_cast<uint16_t>(known - searchedDirectories_.begin());
+  const uint8_t mask = regs.cl();
+  machine_.poke(dtaAddress(dta::kDrive), kDriveC);
+  copyToMemory(machine_, dtaSegment_, static_cast<uint16_t>(dtaOffset_ + dta::kPattern),
+               reinterpret_cast<const uint8_t*>(pattern->data()), pattern->size());
+  machine_.poke(dtaAddress(dta::kMask), mask);
+  machine_.pokeWord(dtaAddress(dta::kDirectoryId), id);
+  if (!searchFrom(id, *pattern, mask, 0)) fail(regs, kFileNotFound);
+}
+
+void DosFiles::findNext(Regs& regs) {
+  const uint16_t id = machine_.peekWord(dtaAddress(dta::kDirectoryId));
+  if (machine_.peek(dtaAddress(dta::kDrive)) != kDriveC || id >= searchedDirectories_.size()) {
+    return fail(regs, kNoMoreFiles);
+  }
+  FcbName pattern;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    pattern[i] =
+        static_cast<char>(machine_.peek(dtaAddress(static_cast<uint16_t>(dta::kPattern + i))));
+  }
+  const uint8_t mask = machine_.peek(dtaAddress(dta::kMask));
+  if (!searchFrom(id, pattern, mask, machine_.peekWord(dtaAddress(dta::kNextIndex)))) {
+    fail(regs, kNoMoreFiles);
+  }
+}
+
+uint32_t DosFiles::dtaAddress(uint16_t field) const {
+  return Machine::physical(dtaSegment_, static_cast<uint16_t>(dtaOffset_ + field));
+}
+
+bool DosFiles::searchFrom(uint16_t directoryId, const FcbName& pattern, uint8_t mask,
+                          uint16_t index) {
+  const std::vector<Entry> entries = listing(searchedDirectories_[directoryId]);
+  // Hidden, system and directory entries are found only when asked for; a
+  // search for the volume label alone finds none, as the folder has none.
+  const auto special = static_cast<uint8_t>(kAttrHidden | kAttrSystem | kAttrDirectory);
+  for (size_t i = index; mask != kAttrVolume && i < entries.size(); ++i) {
+    const uint8_t attributes = attributesOf(entries[i]);
+    if ((attributes & special & ~mask) != 0 || !fcbMatches(pattern, entries[i].name)) continue;
+    writeFound(entries[i], attributes);
+    machine_.pokeWord(dtaAddress(dta::kNextIndex), static_cast<uint16_t>(i + 1));
+    return true;
+  }
+  machine_.pokeWord(dtaAddress(dta::kNextIndex),
+                    static_cast<uint16_t>(std::min<size_t>(entries.size(), UINT16_MAX)));
+  return false;
+}
+
+void DosFiles::writeFound(const Entry& entry, uint8_t attributes) {
+  std::error_code error;
+  const uintmax_t bytes = entry.directory ? 0 : fs::file_size(entry.path, error);
+  const auto size = static_cast<uint32_t>(error ? 0 : std::min<uintmax_t>(bytes, UINT32_MAX));
+  const auto [time, date] = dosTimeAndDate(entry.path);
+  machine_.poke(dtaAddress(dta::kAttribute), attributes);
+  machine_.pokeWord(dtaAddress(dta::kTime), time);
+  machine_.pokeWord(dtaAddress(dta::kDate), date);
+  machine_.pokeWord(dtaAddress(dta::kSize), static_cast<uint16_t>(size & 0xFFFF));
+  machine_.pokeWord(dtaAddress(static_cast<uint16_t>(dta::kSize + 2)),
+                    static_cast<uint16_t>(size >> 16));
+  std::string name = displayName(entry.name);
+  name.resize(dta::kNameBytes, '\0');
+  copyToMemory(machine_, dtaSegment_, static_cast<uint16_t>(dtaOffset_ + dta::kName),
+               reinterpret_cast<const uint8_t*>(name.data()), name.size());
+}
 
 }  // namespace mq::pc

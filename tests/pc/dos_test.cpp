@@ -1,0 +1,325 @@
+// DOS file services over a host folder: handles, reads, writes and seeks,
+// DOS-style name resolution and its errors, and the directory search.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "pc/machine.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using mq::pc::Machine;
+using mq::pc::Regs;
+
+constexpr uint16_t kSeg = mq::pc::kProgramDataSegment;
+constexpr uint16_t kNameOffset = 0x0000;
+constexpr uint16_t kBufferOffset = 0x1000;
+
+class DosFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() /
+           ("mq-dos-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    fs::create_directories(root);
+    pc.dos().setCurrentDirectory(root);
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  void hostFile(const fs::path& relative, const std::string& content) {
+    fs::create_directories((root / relative).parent_path());
+    std::ofstream(root / relative, std::ios::binary) << content;
+  }
+  void putName(const std::string& name) {
+    for (size_t i = 0; i <= name.size(); ++i) {
+      pc.poke(Machine::physical(kSeg, static_cast<uint16_t>(kNameOffset + i)),
+              i < name.size() ? static_cast<uint8_t>(name[i]) : 0);
+    }
+  }
+  Regs call(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = kNameOffset) {
+    Regs r;
+    r.ax = ax;
+    r.bx = bx;
+    r.cx = cx;
+    r.dx = dx;
+    r.ds = kSeg;
+    pc.int86(0x21, r);
+    return r;
+  }
+  // Opens a name; the handle, or 0x8000 | the error code.
+  uint16_t open(const std::string& name, uint8_t access = 0) {
+    putName(name);
+    const Regs r = call(static_cast<uint16_t>(0x3D00 | access));
+    return r.carry ? static_cast<uint16_t>(0x8000 | r.ax) : r.ax;
+  }
+  std::string memory(uint16_t offset, size_t count) const {
+    std::string bytes;
+    for (size_t i = 0; i < count; ++i) {
+      bytes.push_back(
+          static_cast<char>(pc.peek(Machine::physical(kSeg, static_cast<uint16_t>(offset + i)))));
+    }
+    return bytes;
+  }
+  uint32_t dta(uint16_t field) const {
+    return Machine::physical(kSeg, static_cast<uint16_t>(kBufferOffset + field));
+  }
+  // Find-first into a DTA at kBufferOffset; the error code, or 0.
+  uint16_t findFirst(const std::string& pattern, uint16_t attributes = 0x27) {
+    call(0x1A00, 0, 0, kBufferOffset);
+    putName(pattern);
+    const Regs r = call(0x4E00, 0, attributes);
+    return r.carry ? r.ax : 0;
+  }
+  uint16_t findNext() {
+    const Regs r = call(0x4F00);
+    return r.carry ? r.ax : 0;
+  }
+  std::string foundName() const { return memory(kBufferOffset + 0x1E, 13).c_str(); }
+  uint32_t foundSize() const {
+    return pc.peekWord(dta(0x1A)) | (static_cast<uint32_t>(pc.peekWord(dta(0x1C))) << 16);
+  }
+
+  Machine pc{mq::pc::Profile::named("vga")};
+  fs::path root;
+};
+
+std::string pattern(size_t size) {
+  std::string bytes;
+  for (size_t i = 0; i < size; ++i) bytes.push_back(static_cast<char>(i * 7 + 1));
+  return bytes;
+}
+
+TEST_F(DosFiles, OpenReadSeekCloseRoundTrip) {
+  const std::string content = pattern(300);
+  hostFile("helv.qfn", content);
+  const uint16_t h = open("HELV.QFN");
+  ASSERT_EQ(h, 5);
+
+  Regs r = call(0x3F00, h, 100, kBufferOffset);
+  EXPECT_FALSE(r.carry);
+  EXPECT_EQ(r.ax, 100);
+  EXPECT_EQ(memory(kBufferOffset, 100), content.substr(0, 100));
+
+  r = call(0x4200, h, 0, 250);
+  EXPECT_EQ(r.dx, 0);
+  EXPECT_EQ(r.ax, 250);
+  r = call(0x3F00, h, 100, kBufferOffset);
+  EXPECT_EQ(r.ax, 50);  // only 50 bytes are left
+  EXPECT_EQ(memory(kBufferOffset, 50), content.substr(250, 50));
+  r = call(0x3F00, h, 100, kBufferOffset);
+  EXPECT_FALSE(r.carry);
+  EXPECT_EQ(r.ax, 0);
+
+  r = call(0x4202, h, 0xFFFF, 0xFFF6);  // end - 10
+  EXPECT_EQ(r.ax, 290);
+  r = call(0x4201, h, 0, 3);  // current + 3
+  EXPECT_EQ(r.ax, 293);
+  r = call(0x4200, h, 0x0001, 0x0000);  // 64 KB, past the end
+  EXPECT_EQ(r.dx, 1);
+  EXPECT_EQ(r.ax, 0);
+  EXPECT_EQ(call(0x3F00, h, 10, kBufferOffset).ax, 0);
+
+  EXPECT_FALSE(call(0x3E00, h).carry);
+  r = call(0x3E00, h);
+  EXPECT_TRUE(r.carry);
+  EXPECT_EQ(r.ax, 6);
+  r = call(0x3F00, h, 1, kBufferOffset);
+  EXPECT_TRUE(r.carry);
+  EXPECT_EQ(r.ax, 6);
+  EXPECT_EQ(pc.dos().openFiles(), 0u);
+}
+
+TEST_F(DosFiles, ReadsWrapWithinTheSegment) {
+  hostFile("a.bin", pattern(32));
+  const uint16_t h = open("A.BIN");
+  EXPECT_EQ(call(0x3F00, h, 32, 0xFFF0).ax, 32);
+  EXPECT_EQ(memory(0xFFF0, 16), pattern(16));
+  EXPECT_EQ(memory(0x0000, 16), pattern(32).substr(16));
+  // Nothing went past the segment's end into the next one.
+  EXPECT_EQ(pc.peek(Machine::physical(kSeg + 0x1000, 0)), 0);
+}
+
+TEST_F(DosFiles, NamesMatchHostFilesWithoutRegardToCase) {
+  hostFile("helv.qfn", "q");
+  hostFile("Fonts/Small.gfn", "g");
+  for (const char* name :
+       {"HELV.QFN", "helv.qfn", "Helv.Qfn", "C:HELV.QFN", "c:\\helv.qfn", ".\\HELV.QFN",
+        "/HELV.QFN", "FONTS\\SMALL.GFN", "fonts/small.GFN", "FONTS\\..\\HELV.QFN"}) {
+    const uint16_t h = open(name);
+    EXPECT_LT(h, 0x8000) << name;
+    call(0x3E00, h);
+  }
+}
+
+TEST_F(DosFiles, NoNameLeadsOutOfTheFolder) {
+  hostFile("secret.txt", "s");
+  hostFile("inner/file.txt", "f");
+  hostFile("inner/sub/x.txt", "x");
+  pc.dos().setCurrentDirectory(root / "inner");
+  EXPECT_LT(open("SUB\\..\\FILE.TXT"), 0x8000);
+  for (const char* name :
+       {"..\\SECRET.TXT", "\\..\\SECRET.TXT", "SUB\\..\\..\\SECRET.TXT", "../secret.txt"}) {
+    EXPECT_EQ(open(name), 0x8000 | 3) << name;
+  }
+  // Changing into a subdirectory lets ".." lead back up to the folder, no further.
+  putName("SUB");
+  EXPECT_FALSE(call(0x3B00).carry);
+  EXPECT_LT(open("X.TXT"), 0x8000);
+  EXPECT_LT(open("..\\FILE.TXT"), 0x8000);
+  EXPECT_EQ(open("..\\..\\SECRET.TXT"), 0x8000 | 3);
+  Regs r;
+  r.ax = 0x4700;
+  r.ds = kSeg;
+  r.si = kBufferOffset;
+  pc.int86(0x21, r);
+  EXPECT_FALSE(r.carry);
+  EXPECT_EQ(memory(kBufferOffset, 4), std::string("SUB\0", 4));
+  putName("..\\..");
+  EXPECT_EQ(call(0x3B00).ax, 3);
+}
+
+TEST_F(DosFiles, InvalidNamesAreDosErrors) {
+  hostFile("verylongname.txt", "l");
+  hostFile("a.text", "t");
+  struct Case {
+    std::string name;
+    uint16_t error;
+  };
+  const Case cases[] = {
+      {"MISSING.TXT", 2},
+      {"", 2},
+      {"VERYLONGNAME.TXT", 2},
+      {"A.TEXT", 2},
+      {"A+B.TXT", 2},
+      {"*.TXT", 2},
+      {"A.B.C", 2},
+      {"NODIR\\A.TXT", 3},
+      {"LONGDIRNAME\\A.TXT", 3},
+      {"A\\\\B.TXT", 3},
+      {"D:A.TXT", 3},
+      {"DIR\\", 3},
+      {std::string(200, 'A'), 3},
+  };
+  for (const Case& c : cases) EXPECT_EQ(open(c.name), 0x8000 | c.error) << c.name;
+  // A host file without an 8.3 name does not exist for DOS.
+  EXPECT_EQ(findFirst("*.*"), 2);
+}
+
+TEST_F(DosFiles, CreateWriteAndTruncate) {
+  putName("out.dat");
+  Regs r = call(0x3C00);
+  ASSERT_FALSE(r.carry);
+  const uint16_t h = r.ax;
+  EXPECT_TRUE(fs::exists(root / "out.dat"));  // the name as the program gave it
+  for (uint16_t i = 0; i < 10; ++i)
+    pc.poke(Machine::physical(kSeg, kBufferOffset + i), static_cast<uint8_t>('0' + i));
+  r = call(0x4000, h, 10, kBufferOffset);
+  EXPECT_EQ(r.ax, 10);
+  call(0x4200, h, 0, 4);
+  r = call(0x4000, h, 0, kBufferOffset);  // CX = 0 cuts the file at the position
+  EXPECT_FALSE(r.carry);
+  call(0x3E00, h);
+  EXPECT_EQ(fs::file_size(root / "out.dat"), 4u);
+
+  // Creating it again in another case truncates the same file.
+  putName("OUT.DAT");
+  r = call(0x3C00);
+  ASSERT_FALSE(r.carry);
+  call(0x3E00, r.ax);
+  EXPECT_EQ(fs::file_size(root / "out.dat"), 0u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);
+
+  putName("BAD*.DAT");
+  EXPECT_EQ(call(0x3C00).ax, 3);
+  putName("OUT.DAT");
+  EXPECT_FALSE(call(0x4100).carry);
+  EXPECT_FALSE(fs::exists(root / "out.dat"));
+  EXPECT_EQ(call(0x4100).ax, 2);
+}
+
+TEST_F(DosFiles, AccessModesAndHandleLimits) {
+  hostFile("a.txt", "abc");
+  EXPECT_EQ(open("A.TXT", 3), 0x8000 | 0x0C);
+  const uint16_t reader = open("A.TXT", 0);
+  Regs r = call(0x4000, reader, 1, kBufferOffset);
+  EXPECT_TRUE(r.carry);
+  EXPECT_EQ(r.ax, 5);
+  const uint16_t writer = open("A.TXT", 1);
+  r = call(0x3F00, writer, 1, kBufferOffset);
+  EXPECT_TRUE(r.carry);
+  EXPECT_EQ(r.ax, 5);
+  for (int i = 2; i < 20; ++i) EXPECT_EQ(open("A.TXT"), 5 + i);
+  EXPECT_EQ(open("A.TXT"), 0x8000 | 4);
+  call(0x3E00, 9);
+  EXPECT_EQ(open("A.TXT"), 9);  // the lowest free handle
+  EXPECT_EQ(call(0x3E00, 2).ax, 6);
+}
+
+TEST_F(DosFiles, ReadOnlyFilesRefuseWriting) {
+  hostFile("r.txt", "r");
+  putName("R.TXT");
+  EXPECT_FALSE(call(0x4301, 0, 0x01).carry);
+  EXPECT_EQ(call(0x4300).cx, 0x21);
+  EXPECT_EQ(open("R.TXT", 2), 0x8000 | 5);
+  putName("R.TXT");
+  EXPECT_EQ(call(0x4100).ax, 5);
+  EXPECT_EQ(call(0x3C00).ax, 5);
+  EXPECT_LT(open("R.TXT", 0), 0x8000);
+  putName("R.TXT");
+  call(0x4301, 0, 0x20);
+  EXPECT_EQ(call(0x4300).cx, 0x20);
+  EXPECT_LT(open("R.TXT", 2), 0x8000);
+}
+
+TEST_F(DosFiles, FindFirstAndNextFillTheTransferArea) {
+  hostFile("b.txt", "12345");
+  hostFile("a.txt", "123");
+  hostFile("c.dat", "1");
+  fs::create_directories(root / "sub");
+  ASSERT_EQ(findFirst("*.TXT"), 0);
+  EXPECT_EQ(foundName(), "A.TXT");
+  EXPECT_EQ(foundSize(), 3u);
+  EXPECT_EQ(pc.peek(dta(0x15)), 0x20);
+  EXPECT_EQ(findNext(), 0);
+  EXPECT_EQ(foundName(), "B.TXT");
+  EXPECT_EQ(foundSize(), 5u);
+  EXPECT_EQ(findNext(), 0x12);
+  EXPECT_EQ(findNext(), 0x12);
+
+  ASSERT_EQ(findFirst("c.dat"), 0);
+  EXPECT_EQ(foundSize(), 1u);
+  EXPECT_EQ(findFirst("?.*"), 0);
+  EXPECT_EQ(foundName(), "A.TXT");
+  EXPECT_EQ(findFirst("NONE.TXT"), 2);
+  EXPECT_EQ(findFirst(""), 2);
+  EXPECT_EQ(findFirst("NODIR\\*.*"), 3);
+  // Directories only when asked for.
+  EXPECT_EQ(findFirst("S*"), 2);
+  ASSERT_EQ(findFirst("S*", 0x10), 0);
+  EXPECT_EQ(foundName(), "SUB");
+  EXPECT_EQ(pc.peek(dta(0x15)), 0x10);
+}
+
+TEST_F(DosFiles, TheTransferAreaStartsInThePspAndMoves) {
+  Regs r;
+  r.ax = 0x2F00;
+  pc.int86(0x21, r);
+  EXPECT_EQ(r.es, mq::pc::kPspSegment);
+  EXPECT_EQ(r.bx, 0x80);
+  call(0x1A00, 0, 0, 0x1234);
+  r.ax = 0x2F00;
+  pc.int86(0x21, r);
+  EXPECT_EQ(r.es, kSeg);
+  EXPECT_EQ(r.bx, 0x1234);
+  r.ax = 0x3000;
+  pc.int86(0x21, r);
+  EXPECT_EQ(r.al(), 5);
+  EXPECT_EQ(r.ah(), 0);
+}
+
+}  // namespace
