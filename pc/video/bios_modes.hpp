@@ -1,0 +1,54 @@
+// The video modes the BIOS sets (INT 10h AH=00h) and what each one is:
+// geometry, memory layout, text cell, page size; which adapter family has it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "pc/profile.hpp"
+
+namespace mq::pc::video {
+
+// How a mode keeps its picture in video memory.
+enum class ModeKind : uint8_t {
+  Text,       // character and attribute words at B800h
+  MonoText,   // the same at B000h (MDA, Hercules)
+  Cga4,       // 2 bits a pixel, two interleaved banks at B800h
+  Cga2,       // 1 bit a pixel, two interleaved banks at B800h
+  Planar,     // four planes at A000h (0Fh, 10h, 11h and 12h on EGA/VGA)
+  Linear256,  // a byte a pixel at A000h
+  Linear2,    // 1 bit a pixel at A000h (MCGA mode 11h)
+};
+
+struct ModeInfo {
+  uint8_t number = 0;
+  ModeKind kind = ModeKind::Text;
+  int width = 0;  // pixels (graphics) or columns (text)
+  int height = 0;
+  uint8_t columns = 80;
+  uint8_t rows = 25;
+  uint8_t charHeight = 8;
+  uint16_t pageSize = 0;  // bytes per page, as the BIOS data area gives it
+  uint8_t pages = 1;
+
+  bool text() const { return kind == ModeKind::Text || kind == ModeKind::MonoText; }
+  bool graphics() const { return !text(); }
+  int bytesPerRow() const;
+};
+
+// The mode as the family's BIOS sets it, or none when it has no such mode.
+// Numbers 02h and 03h on a Hercules or MDA card give its text mode 07h.
+std::optional<ModeInfo> findMode(uint8_t number, VideoFamily family);
+
+// What the family has.
+constexpr bool hasPlanar(VideoFamily f) { return f == VideoFamily::Vga || f == VideoFamily::Ega; }
+constexpr bool hasDac(VideoFamily f) { return f == VideoFamily::Vga || f == VideoFamily::Mcga; }
+constexpr bool hasColourText(VideoFamily f) {
+  return f == VideoFamily::Vga || f == VideoFamily::Ega || f == VideoFamily::Mcga ||
+         f == VideoFamily::Cga;
+}
+constexpr bool hasMonoCard(VideoFamily f) {
+  return f == VideoFamily::Hercules || f == VideoFamily::Mda;
+}
+
+}  // namespace mq::pc::video

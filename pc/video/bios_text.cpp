@@ -1,0 +1,242 @@
+// The video BIOS's text services: cursor shape and position, the active
+// display page, scrolling, reading and writing characters, teletype. In
+// graphics modes the characters are drawn from the font behind INT 43h and
+// remembered in a shadow grid, so the text screen can still be read back.
+#include <algorithm>
+
+#include "pc/machine.hpp"
+#include "pc/video/card.hpp"
+
+namespace mq::pc {
+
+using namespace video;
+
+namespace {
+
+constexpr uint8_t kBell = 0x07;
+constexpr uint8_t kBackspace = 0x08;
+constexpr uint8_t kLineFeed = 0x0A;
+constexpr uint8_t kCarriageReturn = 0x0D;
+constexpr uint8_t kXorColour = 0x80;
+constexpr uint8_t kCursorLineMask = 0x1F;
+
+}  // namespace
+
+uint32_t VideoCard::Impl::pageStart(uint8_t page) const {
+  return static_cast<uint32_t>(page) * mode.pageSize;
+}
+
+// Text modes with cells taller than 8 lines take a CGA-style shape (lines
+// 0-7) and stretch it over the cell, as the VGA BIOS's cursor emulation does.
+void VideoCard::Impl::setCursorShape(uint8_t start, uint8_t end) {
+  setBiosWord(bda::kCursorShape, static_cast<uint16_t>((start << 8) | end));
+  uint8_t shownStart = start;
+  uint8_t shownEnd = end;
+  const int h = mode.charHeight;
+  if (mode.kind == ModeKind::Text && h > 8 && (start & kCursorLineMask) <= 7 && end <= 7) {
+    shownStart = static_cast<uint8_t>((start & kCursorOff) | ((start & kCursorLineMask) * h / 8));
+    shownEnd = static_cast<uint8_t>((end + 1) * h / 8 - 1);
+  }
+  Crtc& c = biosCrtc();
+  c.registers[CrtcCursorStart] = shownStart;
+  c.registers[CrtcCursorEnd] = shownEnd;
+}
+
+void VideoCard::Impl::cursorPosition(uint8_t page, uint8_t& row, uint8_t& column) const {
+  const uint16_t at = biosWord(static_cast<uint16_t>(bda::kCursorPositions + 2 * (page & 7)));
+  row = static_cast<uint8_t>(at >> 8);
+  column = static_cast<uint8_t>(at & 0xFF);
+}
+
+void VideoCard::Impl::setCursorPosition(uint8_t page, uint8_t row, uint8_t column) {
+  page &= 7;
+  setBiosWord(static_cast<uint16_t>(bda::kCursorPositions + 2 * page),
+              static_cast<uint16_t>((row << 8) | column));
+  if (page != activePage() || !mode.text()) return;
+  const uint32_t cell = pageStart(page) / 2 + static_cast<uint32_t>(row) * mode.columns + column;
+  biosCrtc().setCursorAddress(static_cast<uint16_t>(cell));
+}
+
+void VideoCard::Impl::setActivePage(uint8_t page) {
+  if (page >= mode.pages) return;
+  setBiosByte(bda::kActivePage, page);
+  setBiosWord(bda::kPageStart, static_cast<uint16_t>(pageStart(page)));
+  // Text modes count the start address in character cells, the planar
+  // graphics modes in bytes of a plane.
+  const uint32_t start = mode.text() ? pageStart(page) / 2 : pageStart(page);
+  biosCrtc().setStartAddress(static_cast<uint16_t>(start));
+  uint8_t row = 0, column = 0;
+  cursorPosition(page, row, column);
+  setCursorPosition(page, row, column);
+}
+
+void VideoCard::Impl::putCharacter(uint8_t page, uint8_t row, uint8_t column, uint8_t code,
+                                   uint8_t attribute, bool withAttribute) {
+  if (row >= mode.rows || column >= mode.columns) return;
+  if (mode.text()) {
+    VideoRam& ram = textRam();
+    const uint32_t at = pageStart(page) + (static_cast<uint32_t>(row) * mode.columns + column) * 2;
+    ram.write(at, code);
+    if (withAttribute) ram.write(at + 1, attribute);
+    return;
+  }
+  shadow[static_cast<size_t>(row) * mode.columns + column] = code;
+  const uint16_t fontOffset = machine.peekWord(kVectorGraphicsFont);
+  const uint16_t fontSegment = machine.peekWord(kVectorGraphicsFont + 2);
+  const bool xorMode = (attribute & kXorColour) && mode.kind != ModeKind::Linear256;
+  const uint8_t colour =
+      mode.kind == ModeKind::Linear256 ? attribute : static_cast<uint8_t>(attribute & 0x7F);
+  const int x0 = column * 8;
+  const int y0 = row * mode.charHeight;
+  for (int line = 0; line < mode.charHeight; ++line) {
+    const uint8_t bits = machine.peek(Machine::physical(
+        fontSegment, static_cast<uint16_t>(fontOffset + code * mode.charHeight + line)));
+    for (int bit = 0; bit < 8; ++bit) {
+      const bool set = (bits & (0x80 >> bit)) != 0;
+      if (xorMode) {
+        if (set) putPixel(page, x0 + bit, y0 + line, static_cast<uint8_t>(colour | kXorColour));
+      } else {
+        putPixel(page, x0 + bit, y0 + line, set ? colour : 0);
+      }
+    }
+  }
+}
+
+void VideoCard::Impl::writeCharacters(uint8_t page, uint8_t code, uint8_t attribute, uint16_t count,
+                                      bool withAttribute) {
+  if (!mode.text()) page = activePage();
+  uint8_t row = 0, column = 0;
+  cursorPosition(page, row, column);
+  uint32_t cell = static_cast<uint32_t>(row) * mode.columns + column;
+  const uint32_t cells = static_cast<uint32_t>(mode.rows) * mode.columns;
+  for (uint16_t i = 0; i < count && cell < cells; ++i, ++cell) {
+    putCharacter(page, static_cast<uint8_t>(cell / mode.columns),
+                 static_cast<uint8_t>(cell % mode.columns), code, attribute,
+                 withAttribute || mode.graphics());
+  }
+}
+
+void VideoCard::Impl::readCharacter(Regs& regs) {
+  uint8_t row = 0, column = 0;
+  const uint8_t page = mode.text() ? regs.bh() : activePage();
+  cursorPosition(page, row, column);
+  if (row >= mode.rows || column >= mode.columns) return;
+  if (mode.graphics()) {
+    regs.al() = shadow[static_cast<size_t>(row) * mode.columns + column];
+    regs.ah() = 0;
+    return;
+  }
+  const uint32_t at = pageStart(page) + (static_cast<uint32_t>(row) * mode.columns + column) * 2;
+  regs.al() = textRam().read(at);
+  regs.ah() = textRam().read(at + 1);
+}
+
+void VideoCard::Impl::scroll(bool up, uint8_t lines, uint8_t attribute, uint8_t top, uint8_t left,
+                             uint8_t bottom, uint8_t right) {
+  bottom = std::min<uint8_t>(bottom, static_cast<uint8_t>(mode.rows - 1));
+  right = std::min<uint8_t>(right, static_cast<uint8_t>(mode.columns - 1));
+  if (top > bottom || left > right) return;
+  const int height = bottom - top + 1;
+  if (lines == 0 || lines > height) lines = static_cast<uint8_t>(height);
+  const uint8_t page = activePage();
+  VideoRam& ram = textRam();
+  auto moveRow = [&](int from, int to) {
+    for (int c = left; c <= right; ++c) {
+      const size_t cell = static_cast<size_t>(to) * mode.columns + c;
+      const size_t source = static_cast<size_t>(from) * mode.columns + c;
+      if (mode.text()) {
+        const uint32_t base = pageStart(page);
+        ram.write(base + static_cast<uint32_t>(cell) * 2,
+                  ram.read(base + static_cast<uint32_t>(source) * 2));
+        ram.write(base + static_cast<uint32_t>(cell) * 2 + 1,
+                  ram.read(base + static_cast<uint32_t>(source) * 2 + 1));
+      } else {
+        shadow[cell] = shadow[source];
+      }
+    }
+    if (mode.graphics()) copyGraphicsRow(page, from, to, left, right);
+  };
+  auto clearRow = [&](int row) {
+    for (int c = left; c <= right; ++c) {
+      const size_t cell = static_cast<size_t>(row) * mode.columns + c;
+      if (mode.text()) {
+        const uint32_t at = pageStart(page) + static_cast<uint32_t>(cell) * 2;
+        ram.write(at, ' ');
+        ram.write(at + 1, attribute);
+      } else {
+        shadow[cell] = ' ';
+      }
+    }
+    if (mode.graphics()) fillGraphicsCells(page, row, left, right, attribute);
+  };
+  if (up) {
+    for (int r = top; r + lines <= bottom; ++r) moveRow(r + lines, r);
+    for (int r = bottom - lines + 1; r <= bottom; ++r) clearRow(r);
+  } else {
+    for (int r = bottom; r - lines >= top; --r) moveRow(r - lines, r);
+    for (int r = top; r < top + lines; ++r) clearRow(r);
+  }
+}
+
+void VideoCard::Impl::teletype(uint8_t code, uint8_t colour) {
+  const uint8_t page = activePage();
+  uint8_t row = 0, column = 0;
+  cursorPosition(page, row, column);
+  switch (code) {
+    case kBell:
+      return;
+    case kBackspace:
+      if (column > 0) --column;
+      break;
+    case kCarriageReturn:
+      column = 0;
+      break;
+    case kLineFeed:
+      ++row;
+      break;
+    default:
+      putCharacter(page, row, column, code, colour, mode.graphics());
+      if (++column >= mode.columns) {
+        column = 0;
+        ++row;
+      }
+      break;
+  }
+  if (row >= mode.rows) {
+    row = static_cast<uint8_t>(mode.rows - 1);
+    // Text modes keep the attribute found at the cursor for the new line.
+    uint8_t fill = 0;
+    if (mode.text()) {
+      fill = textRam().read(pageStart(page) +
+                            (static_cast<uint32_t>(row) * mode.columns + column) * 2 + 1);
+    }
+    scroll(true, 1, fill, 0, 0, row, static_cast<uint8_t>(mode.columns - 1));
+  }
+  setCursorPosition(page, row, column);
+}
+
+std::string VideoCard::Impl::textScreen() const {
+  std::vector<std::string> lines;
+  const uint8_t page = activePage();
+  for (int r = 0; r < mode.rows; ++r) {
+    std::string line;
+    for (int c = 0; c < mode.columns; ++c) {
+      const size_t cell = static_cast<size_t>(r) * mode.columns + c;
+      uint8_t code = mode.text() ? textRam().read(pageStart(page) + static_cast<uint32_t>(cell) * 2)
+                                 : shadow[cell];
+      if (code == 0) code = ' ';
+      line.push_back(static_cast<char>(code));
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    lines.push_back(line);
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  std::string screen;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i) screen += '\n';
+    screen += lines[i];
+  }
+  return screen;
+}
+
+}  // namespace mq::pc

@@ -1,0 +1,144 @@
+// The inside of the VideoCard: its sub-units and the state the video BIOS
+// keeps. The card's files each add one part:
+//   card.cpp          the bus: which memory and which port is whose
+//   video_bios.cpp    INT 10h dispatch, mode set, the BIOS data area
+//   bios_text.cpp     cursor, characters, teletype, scrolling
+//   bios_palette.cpp  palette registers, DAC, font information
+//   bios_detect.cpp   display combination, EGA information, Hercules driver
+//   pixels.cpp        single pixels of each graphics mode
+//   palettes.cpp      the default palettes and DAC tables of the modes
+//   renderer.cpp      the picture the monitor shows
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "pc/frame.hpp"
+#include "pc/profile.hpp"
+#include "pc/regs.hpp"
+#include "pc/video/attribute_controller.hpp"
+#include "pc/video/bios_modes.hpp"
+#include "pc/video/crtc.hpp"
+#include "pc/video/dac.hpp"
+#include "pc/video/graphics_controller.hpp"
+#include "pc/video/hercules.hpp"
+#include "pc/video/planar_memory.hpp"
+#include "pc/video/sequencer.hpp"
+#include "pc/video/video_ram.hpp"
+#include "pc/video_card.hpp"
+
+namespace mq::pc {
+class Machine;
+}
+
+namespace mq::pc::video {
+
+constexpr uint32_t kWindowA000 = 0xA0000;
+constexpr uint32_t kWindowB000 = 0xB0000;
+constexpr uint32_t kWindowB800 = 0xB8000;
+constexpr uint32_t kWindowEnd = 0xC0000;
+constexpr uint32_t kColourTextSize = 0x8000;
+constexpr uint32_t kCgaMemorySize = 0x4000;
+constexpr uint32_t kMdaMemorySize = 0x1000;
+constexpr uint32_t kLinearSize = 0x10000;
+constexpr uint8_t kMaxPages = 8;
+
+// CGA mode control (3D8h) and colour select (3D9h).
+constexpr uint8_t kCgaColourSelectPalette1 = 0x20;
+constexpr uint8_t kCgaColourSelectBright = 0x10;
+
+}  // namespace mq::pc::video
+
+namespace mq::pc {
+
+struct VideoCard::Impl {
+  Impl(Machine& m, const Profile& p);
+
+  Machine& machine;
+  Profile profile;
+
+  video::GraphicsController gc;
+  video::Sequencer seq;
+  video::AttributeController ac;
+  video::Dac dac;
+  video::Crtc crtc;      // the EGA/VGA/MCGA/CGA controller
+  video::Crtc monoCrtc;  // the MDA's or Hercules card's
+  video::PlanarMemory planar;
+  video::VideoRam colourRam;  // B800h
+  video::VideoRam linearRam;  // A000h in 256-colour modes
+  video::VideoRam mdaRam;     // B000h on a bare monochrome card
+  video::HerculesCard herc;
+  uint8_t cgaModeControl = 0;
+  uint8_t cgaColourSelect = 0;
+
+  video::ModeInfo mode;
+  // The characters the BIOS wrote in a graphics mode, row by row.
+  std::vector<uint8_t> shadow;
+
+  // --- card.cpp: the bus
+  bool readMemory(uint32_t physical, uint8_t& value);
+  bool writeMemory(uint32_t physical, uint8_t value);
+  bool readPort(uint16_t port, uint8_t& value);
+  bool writePort(uint16_t port, uint8_t value);
+  bool linearWindow() const;
+  bool egaVgaCrtcAtMono() const;
+  uint8_t colourStatus() const;
+  uint8_t monoStatus() const;
+  // The text memory of the current text mode.
+  video::VideoRam& textRam();
+  const video::VideoRam& textRam() const;
+  video::Crtc& biosCrtc();
+  const video::Crtc& biosCrtc() const;
+
+  // --- video_bios.cpp
+  void videoBios(Regs& regs);
+  void powerOn();
+  bool setMode(uint8_t al);
+  void clearModeMemory();
+  void writeModeBiosData();
+  void installFont();
+  uint8_t biosByte(uint16_t offset) const;
+  uint16_t biosWord(uint16_t offset) const;
+  void setBiosByte(uint16_t offset, uint8_t value);
+  void setBiosWord(uint16_t offset, uint16_t value);
+  uint8_t activePage() const;
+
+  // --- bios_text.cpp
+  void setCursorShape(uint8_t start, uint8_t end);
+  void setCursorPosition(uint8_t page, uint8_t row, uint8_t column);
+  void cursorPosition(uint8_t page, uint8_t& row, uint8_t& column) const;
+  void setActivePage(uint8_t page);
+  void scroll(bool up, uint8_t lines, uint8_t attribute, uint8_t top, uint8_t left, uint8_t bottom,
+              uint8_t right);
+  void readCharacter(Regs& regs);
+  void writeCharacters(uint8_t page, uint8_t code, uint8_t attribute, uint16_t count,
+                       bool withAttribute);
+  void teletype(uint8_t code, uint8_t colour);
+  void putCharacter(uint8_t page, uint8_t row, uint8_t column, uint8_t code, uint8_t attribute,
+                    bool withAttribute);
+  uint32_t pageStart(uint8_t page) const;
+  std::string textScreen() const;
+
+  // --- pixels.cpp
+  void putPixel(uint8_t page, int x, int y, uint8_t colour);
+  uint8_t getPixel(uint8_t page, int x, int y);
+  void fillGraphicsCells(uint8_t page, int row, int left, int right, uint8_t colour);
+  void copyGraphicsRow(uint8_t page, int fromRow, int toRow, int left, int right);
+
+  // --- bios_palette.cpp and bios_detect.cpp
+  void paletteService(Regs& regs);
+  void fontInformation(Regs& regs);
+  void displayCombination(Regs& regs);
+  void egaInformation(Regs& regs);
+  void herculesDriver(Regs& regs);
+  void setCgaPalette(Regs& regs);
+
+  // --- palettes.cpp
+  void loadDefaultPalette();
+
+  // --- renderer.cpp
+  void render(Frame& frame) const;
+};
+
+}  // namespace mq::pc

@@ -1,0 +1,49 @@
+// A CRT controller (6845 and its EGA/VGA descendants), reached by index and
+// data ports (3D4h/3D5h colour, 3B4h/3B5h monochrome). The card reads the
+// start address of the shown page and the cursor from it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace mq::pc::video {
+
+enum CrtcIndex : uint8_t {
+  CrtcCursorStart = 0x0A,
+  CrtcCursorEnd = 0x0B,
+  CrtcStartHigh = 0x0C,
+  CrtcStartLow = 0x0D,
+  CrtcCursorHigh = 0x0E,
+  CrtcCursorLow = 0x0F,
+};
+constexpr uint8_t kCrtcRegisterCount = 0x19;
+constexpr uint8_t kCursorOff = 0x20;  // cursor start bit 5
+
+struct Crtc {
+  std::array<uint8_t, kCrtcRegisterCount> registers{};
+  uint8_t index = 0;
+
+  void writeIndex(uint8_t value) { index = value; }
+  void writeData(uint8_t value) {
+    if (index < kCrtcRegisterCount) registers[index] = value;
+  }
+  uint8_t readData() const { return index < kCrtcRegisterCount ? registers[index] : 0; }
+
+  uint16_t startAddress() const { return word(CrtcStartHigh, CrtcStartLow); }
+  void setStartAddress(uint16_t value) { setWord(CrtcStartHigh, CrtcStartLow, value); }
+  uint16_t cursorAddress() const { return word(CrtcCursorHigh, CrtcCursorLow); }
+  void setCursorAddress(uint16_t value) { setWord(CrtcCursorHigh, CrtcCursorLow, value); }
+  uint8_t cursorStart() const { return registers[CrtcCursorStart]; }
+  uint8_t cursorEnd() const { return registers[CrtcCursorEnd]; }
+
+ private:
+  uint16_t word(uint8_t high, uint8_t low) const {
+    return static_cast<uint16_t>((registers[high] << 8) | registers[low]);
+  }
+  void setWord(uint8_t high, uint8_t low, uint16_t value) {
+    registers[high] = static_cast<uint8_t>(value >> 8);
+    registers[low] = static_cast<uint8_t>(value & 0xFF);
+  }
+};
+
+}  // namespace mq::pc::video

@@ -1,0 +1,85 @@
+// Register decode of the graphics controller: which bits each register keeps.
+#include "pc/video/graphics_controller.hpp"
+
+namespace mq::pc::video {
+
+void GraphicsController::write(uint8_t registerIndex, uint8_t value) {
+  switch (registerIndex) {
+    case GcSetReset:
+      setReset = value & 0x0F;
+      break;
+    case GcEnableSetReset:
+      enableSetReset = value & 0x0F;
+      break;
+    case GcColourCompare:
+      colourCompare = value & 0x0F;
+      break;
+    case GcDataRotate:
+      dataRotate = value & 0x1F;
+      break;
+    case GcReadMapSelect:
+      readMapSelect = value & 0x03;
+      break;
+    case GcMode:
+      mode = value & 0x7B;
+      break;
+    case GcMiscellaneous:
+      miscellaneous = value & 0x0F;
+      break;
+    case GcColourDontCare:
+      colourDontCare = value & 0x0F;
+      break;
+    case GcBitMask:
+      bitMask = value;
+      break;
+    default:
+      break;
+  }
+}
+
+bool GraphicsController::read(uint8_t registerIndex, uint8_t& value) const {
+  switch (registerIndex) {
+    case GcSetReset:
+      value = setReset;
+      return true;
+    case GcEnableSetReset:
+      value = enableSetReset;
+      return true;
+    case GcColourCompare:
+      value = colourCompare;
+      return true;
+    case GcDataRotate:
+      value = dataRotate;
+      return true;
+    case GcReadMapSelect:
+      value = readMapSelect;
+      return true;
+    case GcMode:
+      value = mode;
+      return true;
+    case GcMiscellaneous:
+      value = miscellaneous;
+      return true;
+    case GcColourDontCare:
+      value = colourDontCare;
+      return true;
+    case GcBitMask:
+      value = bitMask;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void GraphicsController::reset() {
+  setReset = 0;
+  enableSetReset = 0;
+  colourCompare = 0;
+  dataRotate = 0;
+  readMapSelect = 0;
+  mode = 0;
+  colourDontCare = 0x0F;
+  bitMask = 0xFF;
+}
+
+}  // namespace mq::pc::video
