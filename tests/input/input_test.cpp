@@ -120,4 +120,42 @@ TEST(MouseReset, AVectorThatLeadsToNoDriverCountsAsNoMouse) {
   expectAbsentMouse(m);
 }
 
+TEST(MouseReset, FindsAnInstalledDriver) {
+  MachineRun m{pc::Profile::named("vga")};
+  int16_t status = 0;
+  MouseReset(status);
+  EXPECT_EQ(status, -1);
+  EXPECT_EQ(inputState().MousePresent, 0xFF);
+}
+
+TEST(MouseRoutines, PassTheDriversAnswersOn) {
+  MachineRun m{pc::Profile::named("vga")};
+  int16_t status = 0;
+  MouseReset(status);
+  // Text-mode coordinates: the driver keeps them on whole character cells.
+  m.machine.mouse().moveTo(96, 48);
+  m.machine.mouse().setButton(0, true);
+  m.machine.mouse().moveTo(120, 64);
+  int16_t x = 0, y = 0, buttons = 0;
+  MousePosition(x, y, buttons);
+  EXPECT_EQ(x, 120);
+  EXPECT_EQ(y, 64);
+  EXPECT_EQ(buttons, 1);
+
+  int16_t button = 1, count = 0, px = 0, py = 0;
+  MousePressInfo(button, status, count, px, py);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(px, 96);
+  EXPECT_EQ(py, 48);
+  // The driver's count starts again with each ask.
+  MousePressInfo(button, status, count, px, py);
+  EXPECT_EQ(count, 0);
+
+  MouseShow();
+  EXPECT_TRUE(m.machine.mouse().pointerVisible());
+  MouseHide();
+  EXPECT_FALSE(m.machine.mouse().pointerVisible());
+}
+
 }  // namespace
