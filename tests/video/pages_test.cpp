@@ -6,6 +6,8 @@
 
 #include "tests/video/machine_run.hpp"
 #include "video/low_level_state.hpp"
+#include "video/modes.hpp"
+#include "video/vga_ports.hpp"
 
 namespace {
 
@@ -44,6 +46,75 @@ TEST(SelectPagesVE, SetsBothSegmentsFromTheBase) {
     EXPECT_EQ(lowLevel().DrawSegVE, c.drawSeg) << c.other << "," << c.draw;
   }
   EXPECT_EQ(lowLevel().BaseSegVE, 0xA000);
+}
+
+uint8_t gcRegister(MachineRun& m, uint8_t index) {
+  m.machine.out(kGcIndexPort, index);
+  return m.machine.in(kGcDataPort);
+}
+
+uint8_t mapMask(MachineRun& m) {
+  m.machine.out(kSeqIndexPort, SeqMapMask);
+  return m.machine.in(kSeqDataPort);
+}
+
+// Leaves the controller in a state far from the resting one.
+void disturbController(MachineRun& m) {
+  m.machine.outw(kSeqIndexPort, registerWord(SeqMapMask, 0x03));
+  m.machine.outw(kGcIndexPort, registerWord(GcEnableSetReset, 0x0A));
+  m.machine.outw(kGcIndexPort, registerWord(GcColorCompare, 0x0C));
+  m.machine.outw(kGcIndexPort, registerWord(GcDataRotate, kFunctionXor | 3));
+  m.machine.outw(kGcIndexPort, registerWord(GcBitMask, 0x0F));
+  m.machine.outw(kGcIndexPort, registerWord(GcColorDontCare, 0x00));
+  m.machine.outw(kGcIndexPort, registerWord(GcMode, 0x01));
+}
+
+TEST(ResetControllerVE, WritesTheRestingState) {
+  MachineRun m;
+  int16_t clear = 0;
+  SetEga640Mode(clear);
+  disturbController(m);
+  ResetControllerVE();
+  EXPECT_EQ(mapMask(m), 0x0F);
+  const struct {
+    uint8_t index, value;
+  } expected[] = {{GcEnableSetReset, 0x00}, {GcColorCompare, 0x00},  {GcDataRotate, 0x00},
+                  {GcBitMask, 0xFF},        {GcColorDontCare, 0x0F}, {GcMode, 0x00}};
+  for (const auto& e : expected) EXPECT_EQ(gcRegister(m, e.index), e.value) << int{e.index};
+}
+
+// A pixel write as the point routine does it: colour by set/reset, one bit
+// by the bit mask, the latches loaded by a read first.
+void drawPoint(MachineRun& m, uint16_t offset, uint8_t mask, uint8_t colour) {
+  m.machine.outw(kGcIndexPort, registerWord(GcSetReset, colour));
+  m.machine.outw(kGcIndexPort, registerWord(GcEnableSetReset, 0x0F));
+  m.machine.outw(kGcIndexPort, registerWord(GcBitMask, mask));
+  const uint8_t latch = m.machine.read(lowLevel().DrawSegVE, offset);
+  m.machine.write(lowLevel().DrawSegVE, offset, latch);
+}
+
+uint8_t planeByte(MachineRun& m, uint8_t plane, uint16_t offset) {
+  m.machine.outw(kGcIndexPort, registerWord(GcReadMapSelect, plane));
+  return m.machine.read(0xA000, offset);
+}
+
+TEST(ResetControllerVE, LetsAColourFivePixelSetPlanesZeroAndTwo) {
+  MachineRun m;
+  int16_t clear = 0;
+  SetEga640Mode(clear);
+  // Bit 7 clear in planes 0 and 2 and set in planes 1 and 3 before the pixel.
+  m.machine.outw(kSeqIndexPort, registerWord(SeqMapMask, 0x05));
+  m.machine.write(0xA000, 0x0000, 0x7F);
+  m.machine.outw(kSeqIndexPort, registerWord(SeqMapMask, 0x0A));
+  m.machine.write(0xA000, 0x0000, 0xFF);
+  disturbController(m);
+  ResetControllerVE();
+  drawPoint(m, 0x0000, 0x80, 5);
+  ResetControllerVE();
+  EXPECT_EQ(planeByte(m, 0, 0), 0xFF);
+  EXPECT_EQ(planeByte(m, 1, 0), 0x7F);
+  EXPECT_EQ(planeByte(m, 2, 0), 0xFF);
+  EXPECT_EQ(planeByte(m, 3, 0), 0x7F);
 }
 
 }  // namespace
