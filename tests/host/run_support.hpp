@@ -1,0 +1,57 @@
+// Running a program through the shared runner from a test: the command
+// line, the captured standard output and error, and script files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/program_runner.hpp"
+
+namespace mq::host::testing {
+
+struct RunResult {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+
+inline RunResult runWith(std::vector<std::string> args, const std::function<void()>& program) {
+  args.insert(args.begin(), "testprog");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  RunResult result;
+  result.status = runProgram(static_cast<int>(args.size()), argv.data(),
+                             {"testprog", "1.0", "A test."}, program);
+  result.out = ::testing::internal::GetCapturedStdout();
+  result.err = ::testing::internal::GetCapturedStderr();
+  return result;
+}
+
+// A fresh folder for one test's files.
+inline std::filesystem::path freshFolder(const std::string& name) {
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / ("mq_host_" + name);
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+inline std::filesystem::path writeFile(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+  return file;
+}
+
+inline std::string readFile(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace mq::host::testing
