@@ -1,0 +1,255 @@
+// LineVE, FilledBoxVE and BoxVE. The graphics controller does the colour
+// and the function: set/reset is enabled for all four planes, so any byte
+// written stores the colour, combined with the latches, in the bits of the
+// bit mask. The bit mask register is selected once; each write then sends
+// only its value to the data port, reads the byte (latches) and writes it.
+// Depends on pc/, video/low_level_state, draw/draw_state.
+#include "draw/lines.hpp"
+
+#include <cstdlib>
+#include <utility>
+
+#include "draw/controller.hpp"
+#include "draw/draw_state.hpp"
+#include "video/low_level_state.hpp"
+
+namespace mq::draw {
+namespace {
+
+constexpr int16_t kLineBytesPerRow = 80;
+
+// The line after classification: its start byte, its Bresenham terms and
+// the bus it draws through.
+struct LineWalk {
+  pc::Machine& machine;
+  uint16_t segment = 0;
+  uint16_t offset = 0;
+  uint8_t bit = 0;
+  int32_t error = 0;
+  int32_t straight = 0;
+  int32_t diagonal = 0;
+  int32_t count = 0;
+  int16_t rowStep = 0;
+
+  void write(uint8_t mask) {
+    machine.out(kGcDataPort, mask);
+    (void)machine.read(segment, offset);
+    machine.write(segment, offset, kAllBits);
+  }
+  void stepRow() { offset = static_cast<uint16_t>(offset + rowStep); }
+  template <bool kRight>
+  bool atByteEdge() const {
+    return bit == (kRight ? 0x01 : 0x80);
+  }
+  // Moves the pixel bit one to the right or left, into the next or
+  // previous byte when it wraps.
+  template <bool kRight>
+  void stepColumn() {
+    if constexpr (kRight) {
+      bit = static_cast<uint8_t>(bit >> 1);
+      if (bit == 0) {
+        bit = 0x80;
+        ++offset;
+      }
+    } else {
+      bit = static_cast<uint8_t>(bit << 1);
+      if (bit == 0) {
+        bit = 0x01;
+        --offset;
+      }
+    }
+  }
+};
+
+// x-major: the pixels of one byte and one row gather into one write.
+template <bool kRight>
+void xMajor(LineWalk& w) {
+  uint8_t gathered = 0;
+  for (;;) {
+    gathered |= w.bit;
+    if (--w.count == 0) break;
+    if (w.error >= 0) {
+      w.write(gathered);
+      gathered = 0;
+      w.stepColumn<kRight>();
+      w.stepRow();
+      w.error += w.diagonal;
+    } else {
+      if (w.atByteEdge<kRight>()) {
+        w.write(gathered);
+        gathered = 0;
+      }
+      w.stepColumn<kRight>();
+      w.error += w.straight;
+    }
+  }
+  w.write(gathered);
+}
+
+// y-major: every step changes row, one write per pixel.
+template <bool kRight>
+void yMajor(LineWalk& w) {
+  for (;;) {
+    w.write(w.bit);
+    if (--w.count == 0) return;
+    if (w.error >= 0) {
+      w.stepColumn<kRight>();
+      w.error += w.diagonal;
+    } else {
+      w.error += w.straight;
+    }
+    w.stepRow();
+  }
+}
+
+// Horizontal, rightward from the start point: the partial first byte, whole
+// bytes while 8 pixels remain, then the partial last byte.
+void horizontal(LineWalk& w) {
+  uint8_t gathered = 0;
+  while (w.count > 0 && w.bit != 0) {
+    gathered |= w.bit;
+    w.bit = static_cast<uint8_t>(w.bit >> 1);
+    --w.count;
+  }
+  w.write(gathered);
+  while (w.count >= 8) {
+    ++w.offset;
+    w.write(kAllBits);
+    w.count -= 8;
+  }
+  if (w.count > 0) {
+    ++w.offset;
+    w.write(static_cast<uint8_t>(0xFF00u >> w.count));
+  }
+}
+
+void vertical(LineWalk& w) {
+  for (; w.count > 0; --w.count) {
+    w.write(w.bit);
+    w.stepRow();
+  }
+}
+
+void setUpController(pc::Machine& m, int16_t colour) {
+  gcWrite(m, GcMode, kWriteMode0);
+  gcWrite(m, GcSetReset, lowByte(colour));
+  gcWrite(m, GcDataRotate, highByte(colour));
+  gcWrite(m, GcEnableSetReset, kEnableAllPlanes);
+}
+
+void restoreController(pc::Machine& m) {
+  gcWrite(m, GcEnableSetReset, 0);
+  gcWrite(m, GcDataRotate, kFunctionReplace);
+  gcWrite(m, GcBitMask, kAllBits);
+}
+
+// The line's case number: odd cases go down, even cases up; 1-4 x-major,
+// 5-8 y-major, 9-10 horizontal, 11-12 vertical.
+struct Classified {
+  int number = 0;
+  int32_t major = 0;
+  int32_t minor = 0;
+  bool fromSecondPoint = false;
+};
+
+Classified classify(int32_t dx, int32_t dy) {
+  Classified c;
+  if (dy > 0) {
+    c.number = 1;
+  } else if (dy < 0) {
+    c.number = 2;
+    dy = -dy;
+  } else {
+    c.number = 9;
+  }
+  if (dx < 0) {
+    c.number += 2;
+    dx = -dx;
+    // A leftward horizontal line is drawn rightward from its other end.
+    if (c.number == 11) {
+      c.number = 10;
+      c.fromSecondPoint = true;
+    }
+  } else if (dx == 0) {
+    c.number += 6;
+    if (c.number == 15) c.number -= 6;
+  }
+  if (dx < dy) {
+    std::swap(dx, dy);
+    c.number += 4;
+  }
+  c.major = dx;
+  c.minor = dy;
+  return c;
+}
+
+void drawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour) {
+  pc::Machine& m = pc::machine();
+  DrawState& state = drawState();
+  setUpController(m, colour);
+
+  Classified c = classify(int32_t{x2} - x1, int32_t{y2} - y1);
+  state.lineStraightIncrement = 2 * c.minor;
+  state.lineDiagonalIncrement = 2 * c.minor - 2 * c.major;
+  const int16_t startX = c.fromSecondPoint ? x2 : x1;
+
+  LineWalk w{m};
+  w.segment = video::lowLevel().DrawSegVE;
+  w.offset = static_cast<uint16_t>(static_cast<uint16_t>(y1) * kLineBytesPerRow +
+                                   (static_cast<uint16_t>(startX) >> 3));
+  w.bit = pixelBit(static_cast<uint16_t>(startX));
+  w.error = 2 * c.minor - c.major;
+  w.straight = state.lineStraightIncrement;
+  w.diagonal = state.lineDiagonalIncrement;
+  w.count = c.major + 1;
+  w.rowStep = (c.number % 2 == 1) ? kLineBytesPerRow : static_cast<int16_t>(-kLineBytesPerRow);
+  m.out(kGcIndexPort, GcBitMask);
+
+  switch ((c.number + 1) / 2) {
+    case 1:
+      xMajor<true>(w);
+      break;
+    case 2:
+      xMajor<false>(w);
+      break;
+    case 3:
+      yMajor<true>(w);
+      break;
+    case 4:
+      yMajor<false>(w);
+      break;
+    case 5:
+      horizontal(w);
+      break;
+    default:
+      vertical(w);
+      break;
+  }
+  restoreController(m);
+}
+
+}  // namespace
+
+void LineVE(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour) {
+  pc::machine().chargeRoutineCall();
+  drawLine(x1, y1, x2, y2, colour);
+}
+
+void FilledBoxVE(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour) {
+  pc::machine().chargeRoutineCall();
+  const int16_t top = y1 < y2 ? y1 : y2;
+  const int16_t bottom = y1 < y2 ? y2 : y1;
+  for (int32_t y = top; y <= bottom; ++y) {
+    drawLine(x1, static_cast<int16_t>(y), x2, static_cast<int16_t>(y), colour);
+  }
+}
+
+void BoxVE(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour) {
+  pc::machine().chargeRoutineCall();
+  drawLine(x1, y1, x2, y1, colour);
+  drawLine(x1, y2, x2, y2, colour);
+  drawLine(x1, y1, x1, y2, colour);
+  drawLine(x2, y1, x2, y2, colour);
+}
+
+}  // namespace mq::draw

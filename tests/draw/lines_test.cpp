@@ -1,0 +1,178 @@
+// LineVE, FilledBoxVE and BoxVE: Bresenham pixel sets against a reference
+// walk, the gathered writes, XOR restoring, and the controller left behind.
+#include "draw/lines.hpp"
+
+#include <cstdlib>
+
+#include "draw/pixels.hpp"
+#include "tests/draw/draw_fixture.hpp"
+
+namespace mq::draw {
+namespace {
+
+using testing::DrawTest;
+using testing::PixelSet;
+using testing::Traffic;
+
+// The plain Bresenham walk from the first point: a step along the major
+// axis each time, along the minor one too when the error is >= 0; x-major
+// when |dx| >= |dy|.
+PixelSet referenceLine(int x1, int y1, int x2, int y2) {
+  const int sx = x2 < x1 ? -1 : 1;
+  const int sy = y2 < y1 ? -1 : 1;
+  const int adx = std::abs(x2 - x1);
+  const int ady = std::abs(y2 - y1);
+  const bool xMajor = adx >= ady;
+  const int major = xMajor ? adx : ady;
+  const int minor = xMajor ? ady : adx;
+  int error = 2 * minor - major;
+  PixelSet pixels;
+  int x = x1;
+  int y = y1;
+  for (int i = 0; i <= major; ++i) {
+    pixels.insert({x, y});
+    if (error >= 0) {
+      x += sx;
+      y += sy;
+      error += 2 * minor - 2 * major;
+    } else {
+      (xMajor ? x : y) += xMajor ? sx : sy;
+      error += 2 * minor;
+    }
+  }
+  return pixels;
+}
+
+class LinesTest : public DrawTest {};
+
+TEST_F(LinesTest, GivenLinesSetTheirBresenhamPixels) {
+  struct Case {
+    int16_t x1, y1, x2, y2;
+    PixelSet pixels;
+  };
+  const Case cases[] = {
+      {5, 5, 5, 5, {{5, 5}}},
+      {0, 0, 3, 1, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
+      {3, 1, 0, 0, {{3, 1}, {2, 1}, {1, 0}, {0, 0}}},
+      {0, 0, 2, 1, {{0, 0}, {1, 1}, {2, 1}}},
+      {2, 1, 0, 0, {{2, 1}, {1, 0}, {0, 0}}},
+      {6, 2, 9, 5, {{6, 2}, {7, 3}, {8, 4}, {9, 5}}},
+      {9, 2, 6, 5, {{9, 2}, {8, 3}, {7, 4}, {6, 5}}},
+      {4, 7, 4, 3, {{4, 3}, {4, 4}, {4, 5}, {4, 6}, {4, 7}}},
+      {10, 3, 6, 3, {{6, 3}, {7, 3}, {8, 3}, {9, 3}, {10, 3}}},
+  };
+  for (const Case& c : cases) {
+    FilledBoxVE(0, 0, 15, 10, 0);
+    LineVE(c.x1, c.y1, c.x2, c.y2, 9);
+    EXPECT_EQ(litPixels(12), c.pixels) << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2;
+  }
+}
+
+TEST_F(LinesTest, EveryOctantMatchesTheReferenceWalk) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> coordinate(0, 60);
+  for (int i = 0; i < 300; ++i) {
+    const int x1 = coordinate(random), y1 = coordinate(random);
+    const int x2 = coordinate(random), y2 = coordinate(random);
+    LineVE(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
+           static_cast<int16_t>(y2), 0x180E);
+    ASSERT_EQ(litPixels(61), referenceLine(x1, y1, x2, y2))
+        << x1 << "," << y1 << " - " << x2 << "," << y2;
+    LineVE(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
+           static_cast<int16_t>(y2), 0x180E);
+  }
+}
+
+TEST_F(LinesTest, RunsGatherOneWritePerByte) {
+  // A horizontal line from x 3 to 20: 1Fh at byte 0, FFh at byte 1, F8h at
+  // byte 2. Four set-up writes, the index, three masks, three restores.
+  EXPECT_EQ(traffic([] { LineVE(3, 0, 20, 0, 1); }), (Traffic{1, 6, 11}));
+  EXPECT_EQ(planeBytes(0)[0], 0x1F);
+  EXPECT_EQ(planeBytes(1)[0], 0xFF);
+  EXPECT_EQ(planeBytes(2)[0], 0xF8);
+  EXPECT_EQ(planeBytes(3)[0], 0x00);
+  EXPECT_EQ(traffic([] { LineVE(20, 2, 3, 2, 1); }).videoBytes, 6u);
+  EXPECT_EQ(traffic([] { LineVE(9, 4, 14, 4, 1); }).videoBytes, 2u) << "one byte, one write";
+  // x-major: (0, 10)-(15, 12) changes row after x 3 and x 10 and byte after
+  // x 7: the pieces 0-3, 4-7, 8-10, 11-15 are one write each.
+  EXPECT_EQ(traffic([] { LineVE(0, 10, 15, 12, 1); }).videoBytes, 8u);
+  EXPECT_EQ(traffic([] { LineVE(15, 20, 0, 22, 1); }).videoBytes, 8u);
+  // y-major and vertical: one write per pixel.
+  EXPECT_EQ(traffic([] { LineVE(0, 30, 3, 40, 1); }).videoBytes, 22u);
+  EXPECT_EQ(traffic([] { LineVE(50, 30, 50, 40, 1); }).videoBytes, 22u);
+}
+
+TEST_F(LinesTest, XorTwiceRestoresTheScreenOnAndJustOffIt) {
+  fillRandom(3);
+  const Snapshot before = snapshot();
+  struct Case {
+    int16_t x1, y1, x2, y2;
+  };
+  // The last ones reach x = 640, y = -1, y = 350 and x = -14.
+  const Case cases[] = {{0, 0, 639, 349},   {639, 0, 0, 349},    {100, 5, 101, 300},
+                        {300, 10, 20, 12},  {440, 75, 640, 275}, {0, 0, -14, 99},
+                        {0, 349, 350, 350}, {10, -1, 600, -1},   {320, 174, 320, -1}};
+  for (const Case& c : cases) {
+    LineVE(c.x1, c.y1, c.x2, c.y2, 0x180F);
+    LineVE(c.x1, c.y1, c.x2, c.y2, 0x180F);
+  }
+  EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(LinesTest, OffScreenPixelsLandWhereTheAddressWraps) {
+  LineVE(640, 10, 640, 10, 3);  // the byte after row 10: row 11, x 0
+  EXPECT_EQ(colourAt(0, 11), 3);
+  LineVE(0, -1, 7, -1, 5);  // the row before 0: offset FFB0h
+  EXPECT_EQ(planeBytes(0xFFB0)[0], 0xFF);
+  LineVE(8, 350, 15, 350, 6);  // below the page, above page 1
+  EXPECT_EQ(planeBytes(350 * 80 + 1)[1], 0xFF);
+}
+
+TEST_F(LinesTest, BoxUnderXorLeavesTheCornersAsTheyWere) {
+  FilledBoxVE(10, 10, 30, 20, 5);
+  BoxVE(12, 12, 25, 18, 0x1803);
+  for (auto [x, y] : {std::pair{12, 12}, {25, 12}, {12, 18}, {25, 18}}) {
+    EXPECT_EQ(colourAt(x, y), 5) << x << "," << y;
+  }
+  EXPECT_EQ(colourAt(13, 12), 6);
+  EXPECT_EQ(colourAt(25, 17), 6);
+  EXPECT_EQ(colourAt(13, 13), 5);
+}
+
+TEST_F(LinesTest, FilledBoxTakesItsRowsInEitherOrder) {
+  FilledBoxVE(5, 9, 20, 3, 7);
+  const PixelSet swappedCorners = litPixels(20);
+  FilledBoxVE(5, 3, 20, 9, 0);
+  EXPECT_TRUE(litPixels(20).empty());
+  FilledBoxVE(20, 3, 5, 9, 7);
+  EXPECT_EQ(litPixels(20), swappedCorners);
+  EXPECT_EQ(swappedCorners.size(), 16u * 7u);
+  EXPECT_EQ(*swappedCorners.begin(), (std::pair{5, 3}));
+}
+
+TEST_F(LinesTest, TheFunctionsCombineWithTheScreen) {
+  struct Case {
+    int16_t colour;
+    int expected;  // on a pixel of colour 6
+  };
+  for (const Case c :
+       {Case{0x0009, 9}, Case{0x080A, 2}, Case{0x1009, 15}, Case{0x180F, 9}, Case{-1, 9}}) {
+    DrawPointVE(50, 50, 6);
+    LineVE(50, 50, 50, 50, c.colour);
+    EXPECT_EQ(colourAt(50, 50), c.expected) << std::hex << c.colour;
+  }
+}
+
+TEST_F(LinesTest, LeavesTheRestingStateWithSetResetAtItsColour) {
+  LineVE(0, 0, 100, 37, 0x180D);
+  EXPECT_EQ(controller(), (Controller{0x0D, 0, 0, 0, 0, 0xFF, 0x0F}));
+  DrawPointVE(200, 200, 4);
+  EXPECT_EQ(colourAt(200, 200), 4) << "replace again after LineVE";
+  FilledBoxVE(0, 0, 10, 10, 0x1002);
+  EXPECT_EQ(controller(), (Controller{0x02, 0, 0, 0, 0, 0xFF, 0x0F}));
+  BoxVE(0, 0, 10, 10, 0x0801);
+  EXPECT_EQ(controller(), (Controller{0x01, 0, 0, 0, 0, 0xFF, 0x0F}));
+}
+
+}  // namespace
+}  // namespace mq::draw
