@@ -1,0 +1,116 @@
+// LINE: plain lines walked from the first point with Bresenham's steps,
+// both ends drawn, pixels off the screen skipped so a clipped line keeps its
+// slope; B boxes of four sides; BF boxes filled span by span after sorting
+// and clipping the corners; the 16-bit style for lines and boxes.
+// Depends on: basic/pixels, basic/screen_state.
+#include <algorithm>
+#include <cstdlib>
+
+#include "basic/graphics.hpp"
+#include "basic/pixels.hpp"
+#include "basic/screen_state.hpp"
+
+namespace mq::basic {
+namespace {
+
+using detail::Pixel;
+using detail::PixelPort;
+
+constexpr uint16_t kSolid = 0xFFFF;
+
+// The style's bits, bit 15 first, one per pixel of the walk.
+struct Style {
+  uint16_t bits = kSolid;
+  int at = 0;
+  bool next() {
+    const bool on = (bits >> (15 - at)) & 1;
+    at = (at + 1) & 15;
+    return on;
+  }
+};
+
+void walk(PixelPort& port, Pixel a, Pixel b, int colour, Style& style) {
+  const int dx = std::abs(b.x - a.x);
+  const int dy = std::abs(b.y - a.y);
+  const int sx = b.x >= a.x ? 1 : -1;
+  const int sy = b.y >= a.y ? 1 : -1;
+  const bool xMajor = dx >= dy;
+  const int major = xMajor ? dx : dy;
+  const int minor = xMajor ? dy : dx;
+  int error = 2 * minor - major;
+  int x = a.x;
+  int y = a.y;
+  for (int i = 0; i <= major; ++i) {
+    if (style.next() && detail::onScreen(port.mode(), x, y)) port.plot(x, y, colour);
+    if (error > 0) {
+      if (xMajor) {
+        y += sy;
+      } else {
+        x += sx;
+      }
+      error -= 2 * major;
+    }
+    error += 2 * minor;
+    if (xMajor) {
+      x += sx;
+    } else {
+      y += sy;
+    }
+  }
+}
+
+void box(PixelPort& port, Pixel a, Pixel b, int colour, Style& style) {
+  walk(port, a, {b.x, a.y}, colour, style);
+  walk(port, {b.x, a.y}, b, colour, style);
+  walk(port, b, {a.x, b.y}, colour, style);
+  walk(port, {a.x, b.y}, a, colour, style);
+}
+
+void filledBox(PixelPort& port, Pixel a, Pixel b, int colour) {
+  const detail::ModeInfo& mode = port.mode();
+  const int left = std::max(std::min(a.x, b.x), 0);
+  const int right = std::min(std::max(a.x, b.x), mode.width - 1);
+  const int top = std::max(std::min(a.y, b.y), 0);
+  const int bottom = std::min(std::max(a.y, b.y), mode.height - 1);
+  for (int y = top; y <= bottom && left <= right; ++y) port.span(y, left, right, colour);
+}
+
+void drawLine(Pixel a, Pixel b, Opt color, LineShape shape, Opt style) {
+  PixelPort& port = detail::pixelPort();
+  const int colour = detail::drawColour(color);
+  Style pattern{style ? static_cast<uint16_t>(*style) : kSolid};
+  port.begin();
+  switch (shape) {
+    case LineShape::Line:
+      walk(port, a, b, colour, pattern);
+      break;
+    case LineShape::Box:
+      box(port, a, b, colour, pattern);
+      break;
+    case LineShape::FilledBox:
+      filledBox(port, a, b, colour);
+      break;
+  }
+  port.end();
+  detail::setLastPoint(b);
+}
+
+}  // namespace
+
+void Line(Coord from, Coord to, Opt color, LineShape shape, Opt style) {
+  pc::machine().chargeStatement();
+  detail::requireGraphicsMode();
+  const Pixel a = detail::resolve(from, detail::lastPoint());
+  const Pixel b = detail::resolve(to, a);
+  drawLine(a, b, color, shape, style);
+}
+
+void LineTo(Coord to, Opt color, LineShape shape, Opt style) {
+  pc::machine().chargeStatement();
+  detail::requireGraphicsMode();
+  const Pixel a = detail::lastPoint();
+  const Pixel b = detail::resolve(to, a);
+  drawLine(a, b, color, shape, style);
+}
+
+}  // namespace mq::basic

@@ -1,0 +1,309 @@
+// The pixel ports: EGA/VGA planar memory through the graphics controller,
+// and the packed layouts (CGA's two banks, Hercules' four, 256-colour bytes)
+// by read-modify-write of their bytes. Every access goes over the bus.
+// Depends on: basic/pixels, basic/screen_state, pc/machine.
+#include "basic/pixels.hpp"
+
+#include <memory>
+
+#include "basic/screen_state.hpp"
+
+namespace mq::basic::detail {
+namespace {
+
+constexpr uint16_t kSeqIndexPort = 0x3C4;
+constexpr uint16_t kGcIndexPort = 0x3CE;
+constexpr uint8_t SeqMapMask = 2;
+constexpr uint8_t GcColorCompare = 2;
+constexpr uint8_t GcReadMapSelect = 4;
+constexpr uint8_t GcMode = 5;
+constexpr uint8_t GcColorDontCare = 7;
+constexpr uint8_t GcBitMask = 8;
+constexpr uint8_t kWriteMode2 = 0x02;
+constexpr uint8_t kReadMode1 = 0x08;
+constexpr uint8_t kAllPlanes = 0x0F;
+constexpr uint8_t kAllBits = 0xFF;
+
+constexpr uint16_t kCgaOddBank = 0x2000;
+constexpr uint16_t kHerculesBank = 0x2000;
+
+pc::Machine& bus() { return pc::machine(); }
+
+void setRegister(uint16_t indexPort, uint8_t index, uint8_t value) {
+  bus().outw(indexPort, static_cast<uint16_t>(index | (value << 8)));
+}
+
+uint8_t pixelBit(int x) { return static_cast<uint8_t>(0x80 >> (x & 7)); }
+
+// The mask of the pixels x1 .. x2 that fall in the byte of x1 / 8 = x2 / 8.
+uint8_t byteMask(int x1, int x2) {
+  return static_cast<uint8_t>((0xFF >> (x1 & 7)) & (0xFF << (7 - (x2 & 7))));
+}
+
+// ---------------------------------------------------------------- planar
+
+class PlanarPort : public PixelPort {
+ public:
+  using PixelPort::PixelPort;
+
+  // Write mode 2: the pixel value's bits go to the planes, the bit mask
+  // picks the pixels, and the latches (loaded by a read) keep the others.
+  void begin() override { setRegister(kGcIndexPort, GcMode, kWriteMode2); }
+  void end() override {
+    setRegister(kGcIndexPort, GcBitMask, kAllBits);
+    setRegister(kGcIndexPort, GcMode, 0);
+  }
+
+  void plot(int x, int y, int colour) override {
+    const uint16_t offset = address(x, y);
+    setRegister(kGcIndexPort, GcBitMask, pixelBit(x));
+    bus().read(segment_, offset);
+    bus().write(segment_, offset, planeBits(colour));
+  }
+
+  int read(int x, int y) override {
+    const uint16_t offset = address(x, y);
+    const uint8_t bit = pixelBit(x);
+    uint8_t planes = 0;
+    for (uint8_t plane = 0; plane < 4; ++plane) {
+      if ((usedPlanes() & (1 << plane)) == 0) continue;
+      setRegister(kGcIndexPort, GcReadMapSelect, plane);
+      if (bus().read(segment_, offset) & bit) planes = static_cast<uint8_t>(planes | (1 << plane));
+    }
+    return colourOf(planes);
+  }
+
+  void span(int y, int x1, int x2, int colour) override {
+    const uint8_t value = planeBits(colour);
+    forEachByte(y, x1, x2, [&](uint16_t offset, uint8_t mask) {
+      setRegister(kGcIndexPort, GcBitMask, mask);
+      bus().read(segment_, offset);
+      bus().write(segment_, offset, value);
+    });
+  }
+
+  // A tile row is one pattern byte per plane: write mode 0, one plane at a
+  // time through the map mask, the bit mask keeping the pixels outside.
+  void tileSpan(int y, int x1, int x2, const Tile& tile) override {
+    const auto& row = tile.row(y);
+    setRegister(kGcIndexPort, GcMode, 0);
+    forEachByte(y, x1, x2, [&](uint16_t offset, uint8_t mask) {
+      setRegister(kGcIndexPort, GcBitMask, mask);
+      bus().read(segment_, offset);
+      for (uint8_t plane = 0; plane < 4; ++plane) {
+        if ((usedPlanes() & (1 << plane)) == 0) continue;
+        setRegister(kSeqIndexPort, SeqMapMask, static_cast<uint8_t>(1 << plane));
+        bus().write(segment_, offset, patternByte(row, plane));
+      }
+    });
+    setRegister(kSeqIndexPort, SeqMapMask, kAllPlanes);
+    setRegister(kGcIndexPort, GcMode, kWriteMode2);
+  }
+
+  bool showsTile(int y, int x1, int x2, const Tile& tile) override {
+    const auto& row = tile.row(y);
+    bool shows = true;
+    for (uint8_t plane = 0; plane < 4 && shows; ++plane) {
+      if ((usedPlanes() & (1 << plane)) == 0) continue;
+      setRegister(kGcIndexPort, GcReadMapSelect, plane);
+      const uint8_t pattern = patternByte(row, plane);
+      forEachByte(y, x1, x2, [&](uint16_t offset, uint8_t mask) {
+        if (shows && ((bus().read(segment_, offset) ^ pattern) & mask) != 0) shows = false;
+      });
+    }
+    return shows;
+  }
+
+  // Read mode 1 compares eight pixels at once with the border colour.
+  void borderBits(int y, int border, std::vector<uint64_t>& words) override {
+    setRegister(kGcIndexPort, GcColorCompare, planeBits(border));
+    setRegister(kGcIndexPort, GcColorDontCare, usedPlanes());
+    setRegister(kGcIndexPort, GcMode, kReadMode1);
+    const uint16_t rowStart = address(0, y);
+    for (int byte = 0; byte < mode_.width / 8; ++byte) {
+      const uint8_t match = bus().read(segment_, static_cast<uint16_t>(rowStart + byte));
+      // Video bit 7 is the leftmost pixel; the words keep pixel x at bit x.
+      uint64_t bits = 0;
+      for (int i = 0; i < 8; ++i) bits |= static_cast<uint64_t>((match >> (7 - i)) & 1) << i;
+      words[static_cast<size_t>(byte / 8)] |= bits << ((byte % 8) * 8);
+    }
+    setRegister(kGcIndexPort, GcMode, 0);
+    setRegister(kGcIndexPort, GcColorDontCare, kAllPlanes);
+  }
+
+ private:
+  uint16_t address(int x, int y) const {
+    return static_cast<uint16_t>(y * mode_.bytesPerRow + (x >> 3));
+  }
+
+  template <class Body>
+  void forEachByte(int y, int x1, int x2, Body body) {
+    const uint16_t rowStart = address(0, y);
+    const int first = x1 >> 3;
+    const int last = x2 >> 3;
+    for (int byte = first; byte <= last; ++byte) {
+      const int from = byte == first ? x1 : byte * 8;
+      const int to = byte == last ? x2 : byte * 8 + 7;
+      body(static_cast<uint16_t>(rowStart + byte), byteMask(from, to));
+    }
+  }
+
+  uint8_t usedPlanes() const {
+    switch (mode_.layout) {
+      case Layout::PlanarMono:
+        return 0x05;
+      case Layout::PlanarTwo:
+        return 0x01;
+      default:
+        return kAllPlanes;
+    }
+  }
+
+  // Pixel value to plane bits and back. The monochrome mode keeps its two
+  // colour bits in planes 0 and 2; the two-colour mode shows plane 0 only.
+  uint8_t planeBits(int colour) const {
+    switch (mode_.layout) {
+      case Layout::PlanarMono:
+        return static_cast<uint8_t>((colour & 1) | ((colour & 2) << 1));
+      case Layout::PlanarTwo:
+        return (colour & 1) ? kAllPlanes : 0;
+      default:
+        return static_cast<uint8_t>(colour & kAllPlanes);
+    }
+  }
+
+  int colourOf(uint8_t planes) const {
+    switch (mode_.layout) {
+      case Layout::PlanarMono:
+        return (planes & 1) | ((planes >> 1) & 2);
+      case Layout::PlanarTwo:
+        return planes & 1;
+      default:
+        return planes;
+    }
+  }
+
+  uint8_t patternByte(const std::array<uint8_t, 4>& row, uint8_t plane) const {
+    switch (mode_.layout) {
+      case Layout::PlanarMono:
+        return row[plane == 0 ? 0 : 1];
+      case Layout::PlanarTwo:
+        return row[0];
+      default:
+        return row[plane];
+    }
+  }
+};
+
+// ---------------------------------------------------------------- packed
+
+class PackedPort : public PixelPort {
+ public:
+  using PixelPort::PixelPort;
+
+  void plot(int x, int y, int colour) override {
+    const Place p = place(x, y);
+    const uint8_t old = bus().read(segment_, p.offset);
+    const uint8_t value =
+        static_cast<uint8_t>((old & ~(p.mask << p.shift)) | ((colour & p.mask) << p.shift));
+    bus().write(segment_, p.offset, value);
+  }
+
+  int read(int x, int y) override {
+    const Place p = place(x, y);
+    return (bus().read(segment_, p.offset) >> p.shift) & p.mask;
+  }
+
+ private:
+  struct Place {
+    uint16_t offset;
+    int shift;
+    int mask;
+  };
+
+  Place place(int x, int y) const {
+    switch (mode_.layout) {
+      case Layout::Cga4:
+        return {static_cast<uint16_t>(cgaRow(y) + (x >> 2)), 6 - 2 * (x & 3), 3};
+      case Layout::Cga2:
+        return {static_cast<uint16_t>(cgaRow(y) + (x >> 3)), 7 - (x & 7), 1};
+      case Layout::Hercules:
+        return {static_cast<uint16_t>(kHerculesBank * (y & 3) + mode_.bytesPerRow * (y >> 2) +
+                                      (x >> 3)),
+                7 - (x & 7), 1};
+      default:
+        return {static_cast<uint16_t>(y * mode_.bytesPerRow + x), 0, 0xFF};
+    }
+  }
+
+  uint16_t cgaRow(int y) const {
+    return static_cast<uint16_t>((y & 1) * kCgaOddBank + (y >> 1) * mode_.bytesPerRow);
+  }
+};
+
+struct PortCache {
+  std::unique_ptr<PixelPort> port;
+  const ModeInfo* mode = nullptr;
+  uint16_t segment = 0;
+};
+
+}  // namespace
+
+void PixelPort::span(int y, int x1, int x2, int colour) {
+  for (int x = x1; x <= x2; ++x) plot(x, y, colour);
+}
+
+void PixelPort::tileSpan(int y, int x1, int x2, const Tile& tile) {
+  for (int x = x1; x <= x2; ++x) plot(x, y, tileColour(tile, x, y));
+}
+
+bool PixelPort::showsTile(int y, int x1, int x2, const Tile& tile) {
+  for (int x = x1; x <= x2; ++x) {
+    if (read(x, y) != tileColour(tile, x, y)) return false;
+  }
+  return true;
+}
+
+void PixelPort::borderBits(int y, int border, std::vector<uint64_t>& words) {
+  for (int x = 0; x < mode_.width; ++x) {
+    if (read(x, y) == border) words[static_cast<size_t>(x / 64)] |= uint64_t{1} << (x % 64);
+  }
+}
+
+int PixelPort::tileColour(const Tile& tile, int x, int y) const {
+  const auto& row = tile.row(y);
+  switch (mode_.layout) {
+    case Layout::Planar16:
+    case Layout::PlanarMono: {
+      int colour = 0;
+      for (int k = 0; k < tile.rowBytes; ++k) colour |= ((row[k] >> (7 - (x & 7))) & 1) << k;
+      return colour;
+    }
+    case Layout::Cga4:
+      return (row[0] >> (6 - 2 * (x & 3))) & 3;
+    case Layout::Linear256:
+      return row[0];
+    default:
+      return (row[0] >> (7 - (x & 7))) & 1;
+  }
+}
+
+PixelPort& pixelPort() {
+  const ModeInfo& mode = requireGraphicsMode();
+  const uint16_t segment = screenState().activeSegment();
+  PortCache& cache = pc::currentRun().state<PortCache>();
+  if (cache.mode != &mode || cache.segment != segment) {
+    const bool planar = mode.layout == Layout::Planar16 || mode.layout == Layout::PlanarMono ||
+                        mode.layout == Layout::PlanarTwo;
+    if (planar) {
+      cache.port = std::make_unique<PlanarPort>(mode, segment);
+    } else {
+      cache.port = std::make_unique<PackedPort>(mode, segment);
+    }
+    cache.mode = &mode;
+    cache.segment = segment;
+  }
+  return *cache.port;
+}
+
+}  // namespace mq::basic::detail

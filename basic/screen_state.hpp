@@ -1,0 +1,73 @@
+// The run time's screen state for the current run: the SCREEN mode and its
+// pages, the colours, the graphics last point and the text cursor. Every
+// graphics and text statement reads it; SCREEN, COLOR, LOCATE and the
+// drawing statements change it.
+// Depends on: basic/screen_modes, pc/run.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "basic/screen_modes.hpp"
+#include "pc/run.hpp"
+
+namespace mq::basic::detail {
+
+struct ScreenState {
+  const ModeInfo* mode = findMode(0);
+  int activePage = 0;
+  int visiblePage = 0;
+  int foreground = 7;
+  int background = 0;
+  // The graphics last point, in physical pixels.
+  int lastX = 0;
+  int lastY = 0;
+  // The text cursor, 1-based; the column may be one past the last while a
+  // line end is pending (the next character wraps first).
+  int row = 1;
+  int column = 1;
+  bool cursorKnown = false;  // false until taken from the BIOS at the first text use
+  bool cursorVisible = true;
+  uint16_t cursorShape = 0x0607;  // the mode's own shape, for LOCATE , , 1
+
+  uint16_t activeSegment() const {
+    return static_cast<uint16_t>(mode->baseSegment + activePage * mode->pageParagraphs);
+  }
+};
+
+inline ScreenState& screenState() { return pc::currentRun().state<ScreenState>(); }
+
+// Raises "Illegal function call" unless the current mode draws pixels.
+const ModeInfo& requireGraphicsMode();
+
+// The video BIOS, INT 10h.
+pc::Regs videoBios(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0);
+
+}  // namespace mq::basic::detail
+
+namespace mq::basic {
+struct Coord;
+}
+
+namespace mq::basic::detail {
+
+struct Pixel {
+  int x = 0;
+  int y = 0;
+};
+
+// A statement's point in physical pixels, rounded as CINT rounds; STEP
+// makes it relative to `base`.
+Pixel resolve(const Coord& at, Pixel base);
+inline Pixel lastPoint() { return {screenState().lastX, screenState().lastY}; }
+inline void setLastPoint(Pixel p) {
+  screenState().lastX = p.x;
+  screenState().lastY = p.y;
+}
+inline bool onScreen(const ModeInfo& mode, int x, int y) {
+  return x >= 0 && y >= 0 && x < mode.width && y < mode.height;
+}
+// The colour argument of a drawing statement, or the foreground.
+int drawColour(const std::optional<int>& colour);
+
+}  // namespace mq::basic::detail
