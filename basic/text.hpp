@@ -2,6 +2,7 @@
 // graphics modes through the video BIOS, as the period run time does.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ enum class Sep { NewLine, Semicolon, Comma };
 void Print(std::string_view text = {}, Sep after = Sep::NewLine);
 // PRINT of a number: STR$ plus one trailing blank.
 void Print(double number, Sep after = Sep::NewLine);
+// PRINT of an INTEGER or LONG: every digit, as STR$ gives them.
+void Print(int32_t number, Sep after = Sep::NewLine);
 std::string NumberText(double number);
 
 void Locate(std::optional<int> row, std::optional<int> column = {}, std::optional<int> cursor = {});

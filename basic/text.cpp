@@ -1,0 +1,159 @@
+// PRINT, LOCATE, CSRLIN and POS through the video BIOS, as the period run
+// time does in text and graphics modes: the cursor set with AH=02h, each
+// character written with AH=09h (colour or attribute in BL, on the active
+// page in BH), the cursor advanced here, the window scrolled with AH=06h.
+// Depends on: basic/screen_state, basic/strings, basic/errors.
+#include "basic/text.hpp"
+
+#include "basic/errors.hpp"
+#include "basic/screen_state.hpp"
+#include "basic/strings.hpp"
+
+namespace mq::basic {
+namespace {
+
+using detail::Layout;
+using detail::ScreenState;
+using detail::screenState;
+using detail::videoBios;
+
+constexpr uint8_t kSetCursorShape = 0x01;
+constexpr uint8_t kSetCursor = 0x02;
+constexpr uint8_t kGetCursor = 0x03;
+constexpr uint8_t kScrollUp = 0x06;
+constexpr uint8_t kWriteCharacter = 0x09;
+constexpr uint16_t kHiddenCursor = 0x2000;
+constexpr int kZoneWidth = 14;
+constexpr char kBell = 7;
+constexpr char kCarriageReturn = 13;
+
+uint16_t ax(uint8_t ah, uint8_t al) { return static_cast<uint16_t>((ah << 8) | al); }
+uint16_t pageWord(const ScreenState& s) { return static_cast<uint16_t>(s.activePage << 8); }
+
+// In text modes the colours make an attribute (foreground 16-31 blink); in
+// graphics modes BL is the foreground and the cell's background is 0.
+uint8_t characterColour(const ScreenState& s) {
+  if (s.mode->layout != Layout::Text) return static_cast<uint8_t>(s.foreground);
+  return static_cast<uint8_t>(((s.background & 7) << 4) | (s.foreground & 15) |
+                              ((s.foreground & 16) << 3));
+}
+
+uint8_t fillAttribute(const ScreenState& s) {
+  return s.mode->layout == Layout::Text ? static_cast<uint8_t>((s.background & 7) << 4) : 0;
+}
+
+// At the first text use of a run the cursor is where DOS left it.
+ScreenState& textState() {
+  ScreenState& s = screenState();
+  if (!s.cursorKnown) {
+    const pc::Regs r = videoBios(ax(kGetCursor, 0), pageWord(s));
+    s.row = r.dh() + 1;
+    s.column = r.dl() + 1;
+    s.cursorShape = r.cx;
+    s.cursorKnown = true;
+  }
+  return s;
+}
+
+void placeCursor(const ScreenState& s) {
+  const int column = std::min(s.column, s.mode->columns);
+  videoBios(ax(kSetCursor, 0), pageWord(s), 0,
+            static_cast<uint16_t>(((s.row - 1) << 8) | (column - 1)));
+}
+
+void scrollUp(const ScreenState& s) {
+  const auto corner = static_cast<uint16_t>(((s.mode->rows - 1) << 8) | (s.mode->columns - 1));
+  videoBios(ax(kScrollUp, 1), static_cast<uint16_t>(fillAttribute(s) << 8), 0, corner);
+}
+
+void newLine(ScreenState& s) {
+  s.column = 1;
+  if (s.row < s.mode->rows) {
+    ++s.row;
+  } else {
+    scrollUp(s);
+  }
+}
+
+void putCharacter(ScreenState& s, char c) {
+  if (c == kBell) return;
+  if (c == kCarriageReturn) {
+    newLine(s);
+    return;
+  }
+  // A line end pending from the last column happens before the next character.
+  if (s.column > s.mode->columns) newLine(s);
+  placeCursor(s);
+  videoBios(ax(kWriteCharacter, static_cast<uint8_t>(c)),
+            static_cast<uint16_t>(pageWord(s) | characterColour(s)), 1);
+  ++s.column;
+}
+
+void nextZone(ScreenState& s) {
+  const int zone = (std::min(s.column, s.mode->columns) - 1) / kZoneWidth + 1;
+  const int column = zone * kZoneWidth + 1;
+  if (column > s.mode->columns) {
+    newLine(s);
+  } else {
+    s.column = column;
+  }
+}
+
+void requireRange(int value, int low, int high) {
+  if (value < low || value > high) RaiseError(kErrIllegalFunctionCall);
+}
+
+}  // namespace
+
+std::string NumberText(double number) { return Str(number) + " "; }
+
+void Print(std::string_view text, Sep after) {
+  pc::machine().chargeStatement();
+  ScreenState& s = textState();
+  for (char c : text) putCharacter(s, c);
+  switch (after) {
+    case Sep::NewLine:
+      newLine(s);
+      break;
+    case Sep::Semicolon:
+      break;
+    case Sep::Comma:
+      nextZone(s);
+      break;
+  }
+  placeCursor(s);
+}
+
+void Print(double number, Sep after) { Print(NumberText(number), after); }
+
+void Print(int32_t number, Sep after) { Print(Str(number) + " ", after); }
+
+void Locate(std::optional<int> row, std::optional<int> column, std::optional<int> cursor) {
+  pc::machine().chargeStatement();
+  ScreenState& s = textState();
+  if (row) requireRange(*row, 1, s.mode->rows);
+  if (column) requireRange(*column, 1, s.mode->columns);
+  if (cursor) requireRange(*cursor, 0, 1);
+  if (row) s.row = *row;
+  if (column) s.column = *column;
+  if (cursor) {
+    s.cursorVisible = *cursor != 0;
+    if (s.mode->layout == Layout::Text) {
+      videoBios(ax(kSetCursorShape, 0), 0, s.cursorVisible ? s.cursorShape : kHiddenCursor);
+    }
+  }
+  placeCursor(s);
+}
+
+int Csrlin() {
+  pc::machine().chargeStatement();
+  return textState().row;
+}
+
+int Pos(int) {
+  pc::machine().chargeStatement();
+  const ScreenState& s = textState();
+  return std::min(s.column, s.mode->columns);
+}
+
+}  // namespace mq::basic
