@@ -1,8 +1,333 @@
-// The picture the monitor shows.
+// The picture the monitor shows, in the mode's native size: the planar,
+// CGA, 256-colour and text modes of the colour card through its attribute
+// palette and DAC as the adapter applies them, from the page the CRTC start
+// address shows; the Hercules card's text or graphics page; the text cursor
+// and blinking characters timed by the frame count.
+//
+// Text modes are shown as the adapter shows them: 720 x 400 with 9-dot cells
+// on a VGA, 640 x 400 on an MCGA, 640 x 350 on an EGA, 640 x 200 on a CGA,
+// 720 x 350 on a monochrome or Hercules card.
+#include <array>
+
+#include "pc/machine.hpp"
 #include "pc/video/card.hpp"
+#include "pc/video/palettes.hpp"
 
 namespace mq::pc {
 
-void VideoCard::Impl::render(Frame& frame) const { frame.resize(640, 350); }
+using namespace video;
+
+namespace {
+
+struct Rgb {
+  uint8_t r = 0, g = 0, b = 0;
+};
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kMonoNormal{0xC0, 0xC0, 0xC0};
+constexpr Rgb kMonoBright{0xFF, 0xFF, 0xFF};
+constexpr int kHercWidth = 720;
+constexpr int kHercHeight = 348;
+constexpr uint32_t kHercBytesPerRow = 90;
+constexpr uint32_t kHercBank = 0x2000;
+constexpr uint32_t kCgaBank = 0x2000;
+// The cursor blinks every 8 frames, blinking characters every 16.
+constexpr uint64_t kCursorBlinkFrames = 8;
+constexpr uint64_t kCharBlinkFrames = 16;
+constexpr uint8_t kLineGraphicsFirst = 0xC0;
+constexpr uint8_t kLineGraphicsLast = 0xDF;
+
+Rgb fromDac(const DacColour& c) { return {expand6(c.red), expand6(c.green), expand6(c.blue)}; }
+
+Rgb grey(Rgb c) {
+  const auto y = static_cast<uint8_t>((c.r * 30 + c.g * 59 + c.b * 11 + 50) / 100);
+  return {y, y, y};
+}
+
+void prepare(Frame& frame, int width, int height) {
+  if (frame.width != width || frame.height != height ||
+      frame.rgb.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 3) {
+    frame.resize(width, height);
+  }
+}
+
+inline void put(uint8_t*& out, Rgb c) {
+  out[0] = c.r;
+  out[1] = c.g;
+  out[2] = c.b;
+  out += 3;
+}
+
+// For each byte of one plane: its eight pixels as one bit in each of eight
+// nibbles, the leftmost pixel in the lowest nibble.
+constexpr std::array<uint32_t, 256> makeNibbleSpread() {
+  std::array<uint32_t, 256> table{};
+  for (uint32_t b = 0; b < 256; ++b) {
+    uint32_t spread = 0;
+    for (uint32_t i = 0; i < 8; ++i) {
+      if (b & (0x80u >> i)) spread |= 1u << (4 * i);
+    }
+    table[b] = spread;
+  }
+  return table;
+}
+constexpr std::array<uint32_t, 256> kNibbleSpread = makeNibbleSpread();
+
+struct TextLayout {
+  int cellWidth = 8;
+  int cellHeight = 16;
+  uint16_t fontOffset = kFont8x16Offset;
+};
+
+}  // namespace
+
+namespace {
+
+// The colours of pixel values 0-15 as the colour card shows them.
+std::array<Rgb, 16> attributeColours(const VideoCard::Impl& card) {
+  std::array<Rgb, 16> colours{};
+  const VideoFamily f = card.profile.family;
+  for (uint8_t i = 0; i < 16; ++i) {
+    Rgb c;
+    if (f == VideoFamily::Vga) {
+      const uint8_t value = card.ac.palette[i & card.ac.colourPlaneEnable];
+      c = fromDac(card.dac.colours[value & card.dac.pelMask]);
+    } else if (f == VideoFamily::Ega) {
+      const uint8_t value = card.ac.palette[i & card.ac.colourPlaneEnable];
+      if (card.profile.monochromeDisplay && card.mode.number == 0x0F) {
+        // The monochrome display reads bit 3 as video and bit 4 as intensity.
+        const int level = ((value & 0x08) ? 0xAA : 0) + ((value & 0x10) ? 0x55 : 0);
+        c = {static_cast<uint8_t>(level), static_cast<uint8_t>(level), static_cast<uint8_t>(level)};
+      } else {
+        c = fromDac(egaColour(value));
+      }
+    } else if (f == VideoFamily::Mcga) {
+      c = fromDac(card.dac.colours[i]);
+    } else {
+      c = fromDac(kCgaColours[i]);
+    }
+    colours[i] = card.profile.monochromeDisplay && f != VideoFamily::Ega ? grey(c) : c;
+  }
+  return colours;
+}
+
+void renderPlanar(const VideoCard::Impl& card, Frame& frame) {
+  const int height = card.mode.height;
+  prepare(frame, 640, height);
+  const std::array<Rgb, 16> colours = attributeColours(card);
+  const uint32_t* cells = card.planar.cells();
+  uint8_t* out = frame.rgb.data();
+  uint32_t rowStart = card.crtc.startAddress();
+  for (int y = 0; y < height; ++y, rowStart += 80) {
+    for (uint32_t column = 0; column < 80; ++column) {
+      const uint32_t cell = cells[(rowStart + column) & 0xFFFF];
+      const uint32_t pixels =
+          kNibbleSpread[cell & 0xFF] | (kNibbleSpread[(cell >> 8) & 0xFF] << 1) |
+          (kNibbleSpread[(cell >> 16) & 0xFF] << 2) | (kNibbleSpread[cell >> 24] << 3);
+      for (int i = 0; i < 8; ++i) put(out, colours[(pixels >> (4 * i)) & 0x0F]);
+    }
+  }
+}
+
+void renderLinear256(const VideoCard::Impl& card, Frame& frame) {
+  prepare(frame, 320, 200);
+  std::array<Rgb, 256> colours{};
+  for (size_t i = 0; i < 256; ++i) {
+    const Rgb c = fromDac(card.dac.colours[i & card.dac.pelMask]);
+    colours[i] = card.profile.monochromeDisplay ? grey(c) : c;
+  }
+  uint8_t* out = frame.rgb.data();
+  for (uint32_t i = 0; i < 320u * 200u; ++i) put(out, colours[card.linearRam.read(i)]);
+}
+
+void renderLinear2(const VideoCard::Impl& card, Frame& frame) {
+  prepare(frame, 640, 480);
+  const std::array<Rgb, 16> colours = attributeColours(card);
+  uint8_t* out = frame.rgb.data();
+  for (uint32_t y = 0; y < 480; ++y) {
+    for (uint32_t x = 0; x < 640; ++x) {
+      const bool on = (card.linearRam.read(y * 80 + x / 8) >> (7 - (x & 7))) & 1;
+      put(out, colours[on ? 15 : 0]);
+    }
+  }
+}
+
+// The CGA modes: two banks, even rows at 0000h and odd rows at 2000h.
+void renderCga(const VideoCard::Impl& card, Frame& frame) {
+  const bool fourColour = card.mode.kind == ModeKind::Cga4;
+  prepare(frame, fourColour ? 320 : 640, 200);
+  const std::array<Rgb, 16> colours = attributeColours(card);
+  std::array<Rgb, 4> pixelColours{};
+  if (hasPlanar(card.profile.family)) {
+    // The EGA/VGA BIOS put the CGA colours into the attribute palette.
+    for (size_t i = 0; i < 4; ++i) pixelColours[i] = colours[i];
+  } else {
+    const uint8_t select = card.cgaColourSelect;
+    const uint8_t bright = (select & kCgaColourSelectBright) ? 8 : 0;
+    const bool palette1 = (select & kCgaColourSelectPalette1) != 0;
+    pixelColours[0] = fourColour ? colours[select & 0x0F] : colours[0];
+    for (uint8_t i = 1; i < 4; ++i) {
+      pixelColours[i] = colours[(palette1 ? 2 * i + 1 : 2 * i) | bright];
+    }
+    if (!fourColour) pixelColours[1] = colours[select & 0x0F];
+  }
+  uint8_t* out = frame.rgb.data();
+  for (uint32_t y = 0; y < 200; ++y) {
+    const uint32_t row = (y & 1 ? kCgaBank : 0) + (y >> 1) * 80;
+    for (uint32_t b = 0; b < 80; ++b) {
+      const uint8_t byte = card.colourRam.read(row + b);
+      if (fourColour) {
+        for (int shift = 6; shift >= 0; shift -= 2) put(out, pixelColours[(byte >> shift) & 3]);
+      } else {
+        for (int bit = 7; bit >= 0; --bit) put(out, pixelColours[(byte >> bit) & 1]);
+      }
+    }
+  }
+}
+
+// One text screen of 80 x 25 cells from `ram`, with `colourOf` turning an
+// attribute and a foreground flag into a colour.
+template <typename ColourOf>
+void renderTextCells(const VideoCard::Impl& card, const VideoRam& ram, const Crtc& crtc,
+                     const TextLayout& layout, bool mono, ColourOf colourOf, Frame& frame) {
+  const int columns = 80;
+  const int rows = 25;
+  prepare(frame, columns * layout.cellWidth, rows * layout.cellHeight);
+  const uint64_t frameNumber = card.machine.clock().frameNumber();
+  const bool cursorPhase = (frameNumber / kCursorBlinkFrames) % 2 == 0;
+  const bool blinkPhase = (frameNumber / kCharBlinkFrames) % 2 == 0;
+  const bool blinkEnabled = card.ac.blinkEnabled() || !hasPlanar(card.profile.family);
+  const uint32_t start = crtc.startAddress();
+  const uint32_t cursorCell = static_cast<uint32_t>(crtc.cursorAddress() - start) & 0xFFFF;
+  const bool cursorShown = !(crtc.cursorStart() & kCursorOff) && cursorPhase;
+  const int cursorFirst = crtc.cursorStart() & 0x1F;
+  const int cursorLast = crtc.cursorEnd() & 0x1F;
+  const int width = frame.width;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const uint32_t cell = static_cast<uint32_t>(row * columns + column);
+      const uint32_t at = (start + cell) * 2;
+      const uint8_t code = ram.read(at);
+      const uint8_t attribute = ram.read(at + 1);
+      bool hidden = blinkEnabled && (attribute & 0x80) && !blinkPhase;
+      const uint8_t shownAttribute =
+          blinkEnabled ? static_cast<uint8_t>(attribute & 0x7F) : attribute;
+      const Rgb fg = colourOf(shownAttribute, true);
+      const Rgb bg = colourOf(shownAttribute, false);
+      const bool underline = mono && (attribute & 0x77) == 0x01;
+      for (int line = 0; line < layout.cellHeight; ++line) {
+        uint8_t bits = card.machine.peek(Machine::physical(
+            kRomSegment,
+            static_cast<uint16_t>(layout.fontOffset + code * layout.cellHeight + line)));
+        if (hidden) bits = 0;
+        if (underline && line == layout.cellHeight - 1) bits = 0xFF;
+        const bool cursorLine =
+            cursorShown && cell == cursorCell && line >= cursorFirst && line <= cursorLast;
+        if (cursorLine) bits = 0xFF;
+        // The ninth dot repeats the eighth for the line-drawing characters.
+        const bool ninth =
+            layout.cellWidth == 9 &&
+            (cursorLine || (code >= kLineGraphicsFirst && code <= kLineGraphicsLast && (bits & 1)));
+        uint8_t* out = &frame.rgb[(static_cast<size_t>(row * layout.cellHeight + line) * width +
+                                   static_cast<size_t>(column * layout.cellWidth)) *
+                                  3];
+        for (int bit = 7; bit >= 0; --bit) put(out, (bits >> bit) & 1 ? fg : bg);
+        if (layout.cellWidth == 9) put(out, ninth ? fg : bg);
+      }
+    }
+  }
+}
+
+Rgb monoColour(uint8_t attribute, bool foreground) {
+  const uint8_t fore = attribute & 0x07;
+  const uint8_t back = (attribute >> 4) & 0x07;
+  if (back == 0x07 && fore == 0) return foreground ? kBlack : kMonoNormal;  // reverse video
+  if (!foreground || fore == 0) return kBlack;
+  return (attribute & 0x08) ? kMonoBright : kMonoNormal;
+}
+
+void renderMonoText(const VideoCard::Impl& card, const VideoRam& ram, Frame& frame) {
+  renderTextCells(card, ram, card.monoCrtc, {9, 14, kFont8x14Offset}, true, monoColour, frame);
+}
+
+void renderColourText(const VideoCard::Impl& card, Frame& frame) {
+  TextLayout layout;
+  switch (card.profile.family) {
+    case VideoFamily::Vga:
+      layout = {9, 16, kFont8x16Offset};
+      break;
+    case VideoFamily::Mcga:
+      layout = {8, 16, kFont8x16Offset};
+      break;
+    case VideoFamily::Ega:
+      layout = {8, 14, kFont8x14Offset};
+      break;
+    default:
+      layout = {8, 8, kFont8x8Offset};
+      break;
+  }
+  const std::array<Rgb, 16> colours = attributeColours(card);
+  // Mode 02h turns the colour burst off: a CGA monitor shows grey shades.
+  const bool burstOff = card.profile.family == VideoFamily::Cga && card.mode.number == 0x02;
+  auto colourOf = [&](uint8_t attribute, bool foreground) {
+    const Rgb c = colours[foreground ? attribute & 0x0F : (attribute >> 4) & 0x0F];
+    return burstOff ? grey(c) : c;
+  };
+  renderTextCells(card, card.colourRam, card.crtc, layout, false, colourOf, frame);
+}
+
+void renderHercules(const VideoCard::Impl& card, Frame& frame) {
+  const HerculesCard& herc = card.herc;
+  if (!herc.graphics()) {
+    renderMonoText(card, herc.memory, frame);
+  } else {
+    prepare(frame, kHercWidth, kHercHeight);
+    uint8_t* out = frame.rgb.data();
+    const uint32_t page = herc.displayedPageOffset();
+    for (uint32_t y = 0; y < kHercHeight; ++y) {
+      const uint32_t row = page + (y & 3) * kHercBank + (y >> 2) * kHercBytesPerRow;
+      for (uint32_t b = 0; b < kHercBytesPerRow; ++b) {
+        const uint8_t byte = herc.memory.read(row + b);
+        for (int bit = 7; bit >= 0; --bit) put(out, (byte >> bit) & 1 ? kMonoNormal : kBlack);
+      }
+    }
+  }
+  if (!herc.videoOn()) std::fill(frame.rgb.begin(), frame.rgb.end(), uint8_t{0});
+}
+
+}  // namespace
+
+void VideoCard::Impl::render(Frame& frame) const {
+  // A Hercules card beside a VGA shows its picture once a program turns its
+  // graphics on; the colour card's is shown otherwise.
+  if (profile.family == VideoFamily::Hercules ||
+      (profile.hasHercules && herc.graphics() && herc.videoOn())) {
+    renderHercules(*this, frame);
+    return;
+  }
+  if (profile.family == VideoFamily::Mda) {
+    renderMonoText(*this, mdaRam, frame);
+    return;
+  }
+  switch (mode.kind) {
+    case ModeKind::Planar:
+      renderPlanar(*this, frame);
+      break;
+    case ModeKind::Linear256:
+      renderLinear256(*this, frame);
+      break;
+    case ModeKind::Linear2:
+      renderLinear2(*this, frame);
+      break;
+    case ModeKind::Cga4:
+    case ModeKind::Cga2:
+      renderCga(*this, frame);
+      break;
+    case ModeKind::Text:
+    case ModeKind::MonoText:
+      renderColourText(*this, frame);
+      break;
+  }
+}
 
 }  // namespace mq::pc
