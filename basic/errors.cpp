@@ -5,28 +5,53 @@ namespace mq::basic {
 
 std::string errorMessage(int code) {
   switch (code) {
-    case kErrIllegalFunctionCall: return "Illegal function call";
-    case kErrOverflow: return "Overflow";
-    case kErrOutOfMemory: return "Out of memory";
-    case kErrSubscriptOutOfRange: return "Subscript out of range";
-    case kErrDivisionByZero: return "Division by zero";
-    case kErrTypeMismatch: return "Type mismatch";
-    case kErrBadFileNumber: return "Bad file name or number";
-    case kErrFileNotFound: return "File not found";
-    case kErrBadFileMode: return "Bad file mode";
-    case kErrFileAlreadyOpen: return "File already open";
-    case kErrDeviceIoError: return "Device I/O error";
-    case kErrBadRecordLength: return "Bad record length";
-    case kErrInputPastEnd: return "Input past end of file";
-    case kErrBadRecordNumber: return "Bad record number";
-    case kErrBadFileName: return "Bad file name";
-    case kErrTooManyFiles: return "Too many files";
-    case kErrPathNotFound: return "Path not found";
-    default: return "Unprintable error";
+    case kErrIllegalFunctionCall:
+      return "Illegal function call";
+    case kErrOverflow:
+      return "Overflow";
+    case kErrOutOfMemory:
+      return "Out of memory";
+    case kErrSubscriptOutOfRange:
+      return "Subscript out of range";
+    case kErrDivisionByZero:
+      return "Division by zero";
+    case kErrTypeMismatch:
+      return "Type mismatch";
+    case kErrFieldOverflow:
+      return "FIELD overflow";
+    case kErrBadFileNumber:
+      return "Bad file name or number";
+    case kErrFileNotFound:
+      return "File not found";
+    case kErrBadFileMode:
+      return "Bad file mode";
+    case kErrFileAlreadyOpen:
+      return "File already open";
+    case kErrDeviceIoError:
+      return "Device I/O error";
+    case kErrBadRecordLength:
+      return "Bad record length";
+    case kErrDiskFull:
+      return "Disk full";
+    case kErrInputPastEnd:
+      return "Input past end of file";
+    case kErrBadRecordNumber:
+      return "Bad record number";
+    case kErrBadFileName:
+      return "Bad file name";
+    case kErrTooManyFiles:
+      return "Too many files";
+    case kErrPathFileAccess:
+      return "Path/File access error";
+    case kErrPathNotFound:
+      return "Path not found";
+    default:
+      return "Unprintable error";
   }
 }
 
-BasicError::BasicError(int errorCode) : pc::ProgramExit{1, errorMessage(errorCode)}, code(errorCode) {}
+BasicError::BasicError(int errorCode)
+    : pc::ProgramExit{1, errorMessage(errorCode)}, code(errorCode) {}
 
 void RaiseError(int code) { throw BasicError(code); }
 

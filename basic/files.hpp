@@ -1,6 +1,37 @@
 // BASIC's file statements over the machine's DOS services and the emulated
 // current directory: FREEFILE, OPEN, CLOSE, INPUT #, LINE INPUT #, PRINT #,
 // FIELD, GET, PUT, EOF, LOF, LOC, SEEK.
+//
+//   const int n = FreeFile();
+//   Open("HELV12.GFN", FileMode::Input, n);   // "File not found" when missing
+//   const int length = Cint(InputNumber(n));  // leading blanks skipped; ends at , blank CR LF
+//   Close(n);
+//   Open("HELV12.GFN", FileMode::Random, n, length);
+//   std::string record;
+//   Field(n, {{length, &record}});
+//   Get(n);                                   // record 1
+//   while (!Eof(n)) Get(n);                   // EOF is true once a GET came up short
+//   Close(n);
+//
+// Errors are BASIC's, raised as BasicError: a file number outside 1..255 or
+// not open "Bad file name or number" (52), one already open "File already
+// open" (55), the wrong statement for the mode "Bad file mode" (54), a name
+// that DOS cannot take "Bad file name" (64), LEN outside 1..32767 "Bad record
+// length" (59), a record or position below 1 "Bad record number" (63),
+// reading past the end of a sequential file "Input past end of file" (62),
+// fields wider than the record "FIELD overflow" (50).
+//
+// Missing files. OPEN FOR INPUT of a missing file is "File not found" (53);
+// FOR OUTPUT and APPEND create it. FOR RANDOM and BINARY a missing file is
+// not created by OPEN but by the first PUT: until then LOF is 0, EOF is true,
+// and a GET is "File not found" (53). So a loader that opens a missing font
+// FOR RANDOM reports it at its first GET, and CLOSE leaves no empty file.
+//
+// GET of a random record that the file holds only in part gives zeros for
+// the missing bytes and makes EOF true; after a whole last record EOF stays
+// false until a GET goes past the end. BINARY GET fills its variable the same
+// way. LOC is the last record of a RANDOM file, the byte position of a BINARY
+// one, and the byte position / 128 of a sequential one.
 #pragma once
 
 #include <cstdint>
@@ -17,11 +48,11 @@ enum class FileMode { Input, Output, Append, Random, Binary };
 int FreeFile();
 // OPEN name FOR mode AS #number [LEN = recordLength].
 void Open(std::string_view name, FileMode mode, int number, int recordLength = 128);
-void Close(std::optional<int> number = {});  // all files when omitted
+void Close(std::optional<int> number = {});  // all files when omitted; a closed number is no error
 
-double InputNumber(int number);            // INPUT #n, x
-std::string InputString(int number);       // INPUT #n, s$
-std::string LineInput(int number);         // LINE INPUT #n, s$
+double InputNumber(int number);                                          // INPUT #n, x
+std::string InputString(int number);                                     // INPUT #n, s$
+std::string LineInput(int number);                                       // LINE INPUT #n, s$
 void PrintFile(int number, std::string_view text, bool newLine = true);  // PRINT #n
 
 // FIELD #n, width AS var$, ...: the variables take their parts of the record
