@@ -34,6 +34,15 @@ inline pc::SpeedProfile countingSpeed() {
   return speed;
 }
 
+// Costs that count one kind of operation only: each costs 1 ns.
+inline pc::SpeedProfile onlyCounting(uint32_t pc::SpeedProfile::*kind) {
+  pc::SpeedProfile speed = pc::SpeedProfile::named("at");
+  speed.portNs = speed.videoByteNs = speed.memoryByteNs = 0;
+  speed.serviceNs = speed.statementNs = speed.routineCallNs = 0;
+  speed.*kind = 1;
+  return speed;
+}
+
 struct Traffic {
   uint64_t calls = 0;
   uint64_t videoBytes = 0;
@@ -53,8 +62,8 @@ class DrawTest : public ::testing::Test {
   static constexpr int kWidth = 640;
   static constexpr int kHeight = 350;
 
-  explicit DrawTest(const char* profile = "vga")
-      : pc_{pc::Profile::named(profile), countingSpeed()} {
+  explicit DrawTest(const char* profile = "vga", const pc::SpeedProfile& speed = countingSpeed())
+      : pc_{pc::Profile::named(profile), speed} {
     pc::Regs regs;
     regs.ax = 0x0010;  // EGA 640 x 350, 16 colours
     pc_.int86(0x10, regs);
@@ -67,6 +76,14 @@ class DrawTest : public ::testing::Test {
     body();
     const uint64_t ns = pc_.clock().nowNs() - before;
     return {ns / 1000000, ns % 1000000 / 1000, ns % 1000};
+  }
+
+  // The emulated time that `body` costs, for the one-kind profiles.
+  template <class Body>
+  uint64_t elapsed(Body&& body) {
+    const uint64_t before = pc_.clock().nowNs();
+    body();
+    return pc_.clock().nowNs() - before;
   }
 
   uint8_t gcRegister(uint8_t index) {
@@ -149,6 +166,21 @@ class DrawTest : public ::testing::Test {
         const uint8_t any = planes[0] | planes[1] | planes[2] | planes[3];
         for (int bit = 0; bit < 8; ++bit) {
           if (any & (0x80 >> bit)) lit.insert({byte * 8 + bit, y});
+        }
+      }
+    }
+    return lit;
+  }
+
+  // The set pixels of the Hercules page at B000h, 720 x 348.
+  PixelSet hercPixels(int rows = 348) {
+    PixelSet lit;
+    for (int y = 0; y < rows; ++y) {
+      for (int byte = 0; byte < 90; ++byte) {
+        const auto offset = static_cast<uint16_t>(0x2000 * (y % 4) + (y / 4) * 90 + byte);
+        const uint8_t value = pc_.read(0xB000, offset);
+        for (int bit = 0; bit < 8; ++bit) {
+          if (value & (0x80 >> bit)) lit.insert({byte * 8 + bit, y});
         }
       }
     }
