@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 
+#include "host/cp437.hpp"
 #include "host/options.hpp"
 #include "host/script.hpp"
 #include "host/script_player.hpp"
@@ -89,7 +90,7 @@ std::optional<Script> loadScript(const std::string& name, const std::filesystem:
 
 void report(const std::string& name, const pc::Machine& machine, const Ending& ending) {
   const std::string screen = machine.textScreen();
-  if (!screen.empty()) std::cout << screen << "\n";
+  if (!screen.empty()) std::cout << cp437ToUtf8(screen) << "\n";
   std::cout.flush();
   if (!ending.message.empty()) {
     std::cerr << (ending.fromHost ? name + ": " : "") << ending.message << "\n";

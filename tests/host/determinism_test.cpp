@@ -70,6 +70,8 @@ TEST(Determinism, TheSameScriptTwiceGivesTheSamePngBytes) {
   ASSERT_FALSE(runs[0][1].empty());
   EXPECT_EQ(runs[0][0], runs[1][0]);
   EXPECT_EQ(runs[0][1], runs[1][1]);
+  // The pictures are the program's: the key between them changed the colour.
+  EXPECT_NE(runs[0][0], runs[0][1]);
 }
 
 }  // namespace

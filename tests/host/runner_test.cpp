@@ -41,6 +41,20 @@ TEST_F(RunnerTest, EndExitsWithStatusZeroAndNoMessage) {
   EXPECT_EQ(r.err, "");
 }
 
+TEST_F(RunnerTest, WhatTheProgramLeftOnTheTextScreenGoesToStandardOutput) {
+  const auto r = runWith({"--script", script("")}, [] {
+    for (const char c : std::string("No graphics adapter\r\nEnd")) {
+      pc::Regs teletype;
+      teletype.ax = static_cast<uint16_t>(0x0E00 | static_cast<uint8_t>(c));
+      pc::machine().int86(0x10, teletype);
+    }
+    basic::RaiseError(basic::kErrIllegalFunctionCall);
+  });
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "No graphics adapter\nEnd\n");
+  EXPECT_EQ(r.err, "Illegal function call\n");
+}
+
 TEST_F(RunnerTest, ReturningFromTheProgramIsAnEnd) {
   bool ran = false;
   const auto r = runWith({"--script", script("")}, [&] { ran = true; });

@@ -1,0 +1,256 @@
+// The real window under a virtual X server (Xvfb): a tiny program draws,
+// receives a key and the mouse through SDL's event queue, and the window's
+// own screenshot key saves what it shows. Skipped when Xvfb is missing.
+#include <SDL.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "pc/run.hpp"
+#include "run_support.hpp"
+
+extern char** environ;
+
+namespace mq::host {
+namespace {
+
+std::optional<std::string> findProgram(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
+  size_t start = 0;
+  while (start <= dirs.size()) {
+    size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    const std::string candidate = dirs.substr(start, end - start) + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    start = end + 1;
+  }
+  return std::nullopt;
+}
+
+// An Xvfb server on a display it chooses itself (-displayfd), for one test.
+class VirtualDisplay {
+ public:
+  explicit VirtualDisplay(const std::string& xvfb) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    const std::string fd = std::to_string(fds[1]);
+    std::vector<std::string> args = {xvfb, "-displayfd",   fd,          "-screen",
+                                     "0",  "1280x1024x24", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (posix_spawn(&pid_, xvfb.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    char buffer[16] = {};
+    const ssize_t n = pid_ != 0 ? read(fds[0], buffer, sizeof buffer - 1) : 0;
+    close(fds[0]);
+    if (n > 0)
+      display_ =
+          ":" + std::string(buffer, static_cast<size_t>(n - (buffer[n - 1] == '\n' ? 1 : 0)));
+  }
+  ~VirtualDisplay() {
+    if (pid_ != 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = 0;
+  std::string display_;
+};
+
+// Sets environment variables for a test's lifetime.
+class ScopedEnvironment {
+ public:
+  void set(const char* name, const char* value) {
+    const char* old = std::getenv(name);
+    saved_.emplace_back(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedEnvironment() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      if (it->second) {
+        setenv(it->first.c_str(), it->second->c_str(), 1);
+      } else {
+        unsetenv(it->first.c_str());
+      }
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+constexpr uint8_t kBrightRed = 12;
+constexpr uint8_t kBlue = 1;
+
+void fillScreen(uint8_t colour) {
+  pc::Machine& m = pc::machine();
+  m.outw(0x3C4, 0x0F02);  // map mask: all planes
+  for (uint16_t offset = 0; offset < 80 * 350; ++offset) m.write(0xA000, offset, 0x00);
+  m.outw(0x3C4, static_cast<uint16_t>(0x02 | (colour << 8)));
+  for (uint16_t offset = 0; offset < 80 * 350; ++offset) m.write(0xA000, offset, 0xFF);
+}
+
+void pushKey(SDL_Keycode code, Uint16 mod, bool down = true) {
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.sym = code;
+  event.key.keysym.mod = mod;
+  SDL_PushEvent(&event);
+}
+
+void pushMouseMotion(int x, int y) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.x = x;
+  event.motion.y = y;
+  SDL_PushEvent(&event);
+}
+
+uint8_t shiftFlags() { return pc::machine().read(pc::kBiosDataSegment, pc::bda::kShiftFlags); }
+
+// Runs emulated time until the condition holds; false after 5 emulated seconds.
+template <class Condition>
+bool runUntil(Condition done) {
+  const double limit = pc::machine().clock().seconds() + 5;
+  while (!done()) {
+    if (pc::machine().clock().seconds() > limit) return false;
+    pc::machine().charge(10'000);
+  }
+  return true;
+}
+
+std::optional<uint16_t> takeKey() {
+  pc::Regs r;
+  r.ax = 0x0100;
+  pc::machine().int86(0x16, r);
+  if (r.carry) return std::nullopt;
+  r.ax = 0x0000;
+  pc::machine().int86(0x16, r);
+  return r.ax;
+}
+
+struct WindowObservations {
+  bool altSeenAlone = false;
+  std::optional<uint16_t> key;
+  int mouseX = -1;
+  int mouseY = -1;
+  bool outlivedClose = false;
+};
+
+// The tiny program: a blue screen; Alt alone; a key turns it red; the
+// mouse moves; F12 takes the screenshot; then the window is closed, which
+// must stop the program.
+void windowProgram(WindowObservations& seen) {
+  pc::Machine& m = pc::machine();
+  pc::Regs r;
+  r.ax = 0x0010;
+  m.int86(0x10, r);
+  r.ax = 0x0000;
+  m.int86(0x33, r);
+  fillScreen(kBlue);
+
+  pushKey(SDLK_LALT, KMOD_LALT);
+  seen.altSeenAlone = runUntil([] { return (shiftFlags() & pc::kShiftAlt) != 0; }) && !takeKey();
+  pushKey(SDLK_LALT, KMOD_NONE, false);
+  runUntil([] { return (shiftFlags() & pc::kShiftAlt) == 0; });
+
+  pushKey(SDLK_r, KMOD_NONE);
+  runUntil([&] { return (seen.key = takeKey()).has_value(); });
+  if (seen.key && (*seen.key & 0xFF) == 'r') fillScreen(kBrightRed);
+
+  // The middle of the default 960 x 720 window is the middle of 640 x 350.
+  pushMouseMotion(480, 360);
+  runUntil([&] {
+    pc::Regs p;
+    p.ax = 0x0003;
+    pc::machine().int86(0x33, p);
+    seen.mouseX = p.cx;
+    seen.mouseY = p.dx;
+    return p.cx != 0;
+  });
+  r.ax = 0x0002;  // hide the pointer for the screenshot
+  m.int86(0x33, r);
+
+  pushKey(SDLK_F12, KMOD_NONE);
+  runUntil([] { return std::filesystem::exists("testprog-1.png"); });
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  runUntil([] { return false; });
+  seen.outlivedClose = true;
+}
+
+pc::Frame decodePng(const std::string& bytes) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  pc::Frame frame;
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) return frame;
+  image.format = PNG_FORMAT_RGB;
+  frame.resize(static_cast<int>(image.width), static_cast<int>(image.height));
+  png_image_finish_read(&image, nullptr, frame.rgb.data(), 0, nullptr);
+  return frame;
+}
+
+TEST(Window, ShowsWhatTheProgramDrewAndPassesKeysAndTheMouse) {
+  const auto xvfb = findProgram("Xvfb");
+  if (!xvfb)
+    GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb): the real-window test cannot run";
+  VirtualDisplay server(*xvfb);
+  ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+  ScopedEnvironment environment;
+  environment.set("DISPLAY", server.display().c_str());
+  environment.set("WAYLAND_DISPLAY", nullptr);
+  environment.set("SDL_VIDEODRIVER", "x11");
+
+  const auto folder = testing::freshFolder("window");
+  const auto cwd = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  WindowObservations seen;
+  const auto result = testing::runWith({}, [&] { windowProgram(seen); });
+  std::filesystem::current_path(cwd);
+
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_FALSE(seen.outlivedClose);
+  EXPECT_TRUE(seen.altSeenAlone);
+  ASSERT_TRUE(seen.key.has_value());
+  EXPECT_EQ(*seen.key, 0x1372);  // the R key's scan code and 'r'
+  EXPECT_EQ(seen.mouseX, 320);
+  EXPECT_EQ(seen.mouseY, 175);
+  const auto shot = folder / "testprog-1.png";
+  EXPECT_NE(result.err.find("screenshot saved to " + shot.string()), std::string::npos)
+      << result.err;
+  const pc::Frame frame = decodePng(testing::readFile(shot));
+  ASSERT_EQ(frame.width, 640);
+  ASSERT_EQ(frame.height, 350);
+  // Bright red on the default EGA palette, everywhere.
+  for (size_t i = 0; i < frame.rgb.size(); i += 3) {
+    ASSERT_EQ(frame.rgb[i], 0xFF) << "pixel " << i / 3;
+    ASSERT_EQ(frame.rgb[i + 1], 0x55) << "pixel " << i / 3;
+    ASSERT_EQ(frame.rgb[i + 2], 0x55) << "pixel " << i / 3;
+  }
+}
+
+}  // namespace
+}  // namespace mq::host
