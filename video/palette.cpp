@@ -25,7 +25,7 @@ int16_t GetPaletteVE(int16_t reg) {
   pc::Regs r;
   r.ax = kBiosGetPaletteRegister;
   r.bl() = lowByte(reg);
-  callVideoBios(r);
+  r = callVideoBios(r);
   return r.bh();
 }
 
