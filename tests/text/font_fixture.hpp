@@ -1,0 +1,72 @@
+// Test support for the font modules: a fresh VGA machine in SCREEN 9 whose
+// DOS current directory is an empty folder of its own, font files written
+// into it, and the pixels of a rectangle as POINT reports them.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "basic/errors.hpp"
+#include "basic/graphics.hpp"
+#include "tests/text/planar_screen.hpp"
+#include "video/video_data.hpp"
+
+namespace mq::text::testing {
+
+// (x, y) -> colour of every pixel that is not 0.
+using Pixels = std::map<std::pair<int, int>, int>;
+
+class FontTest : public ::testing::Test {
+ protected:
+  FontTest() {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("mq-text-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    run_.machine.dos().setCurrentDirectory(folder_);
+    basic::Screen(9);
+  }
+  ~FontTest() override { std::filesystem::remove_all(folder_); }
+
+  void writeFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder_ / name, std::ios::binary) << bytes;
+  }
+  bool fileExists(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
+
+  static Pixels lit(int x1, int y1, int x2, int y2) {
+    Pixels pixels;
+    for (int y = y1; y <= y2; ++y) {
+      for (int x = x1; x <= x2; ++x) {
+        if (const int c = basic::Point(x, y); c > 0) pixels[{x, y}] = c;
+      }
+    }
+    return pixels;
+  }
+  // A filled rectangle's pixels in one colour, added to `into`.
+  static void box(Pixels& into, int x1, int y1, int x2, int y2, int colour) {
+    for (int y = y1; y <= y2; ++y) {
+      for (int x = x1; x <= x2; ++x) into[{x, y}] = colour;
+    }
+  }
+
+  static int errorOf(auto&& call) {
+    try {
+      call();
+    } catch (const basic::BasicError& e) {
+      return e.code;
+    }
+    return 0;
+  }
+
+  MachineRun run_;
+  std::filesystem::path folder_;
+};
+
+}  // namespace mq::text::testing
