@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "pc/bios_fonts.hpp"
+#include "pc/video/card.hpp"
 
 namespace mq::pc {
 namespace {
@@ -92,7 +93,7 @@ uint8_t Machine::busRead(uint32_t address) {
   if (address < kConventionalTop) return ram_[address];
   if (isVideoAddress(address)) {
     uint8_t value = kOpenBus;
-    return video_->readMemory(address, value) ? value : kOpenBus;
+    return video_->impl().readMemory(address, value) ? value : kOpenBus;
   }
   if (address >= kRomBase) return rom_[address - kRomBase];
   return kOpenBus;
@@ -102,7 +103,7 @@ void Machine::busWrite(uint32_t address, uint8_t value) {
   if (address < kConventionalTop) {
     ram_[address] = value;
   } else if (isVideoAddress(address)) {
-    video_->writeMemory(address, value);
+    video_->impl().writeMemory(address, value);
   }
 }
 
@@ -137,7 +138,8 @@ uint32_t Machine::readDword(uint16_t segment, uint16_t offset) {
              << (8 * i);
   }
   // The time is charged after all four bytes are in, so no tick lands between them.
-  for (uint16_t i = 0; i < 4; ++i) chargeMemory(physical(segment, static_cast<uint16_t>(offset + i)));
+  for (uint16_t i = 0; i < 4; ++i)
+    chargeMemory(physical(segment, static_cast<uint16_t>(offset + i)));
   return value;
 }
 
@@ -225,7 +227,8 @@ void Machine::setCommandTail(std::string_view tail) {
   const size_t length = std::min(tail.size(), kCommandTailMax);
   const uint32_t base = physical(kPspSegment, kCommandTailOffset);
   poke(base, static_cast<uint8_t>(length));
-  for (size_t i = 0; i < length; ++i) poke(base + 1 + static_cast<uint32_t>(i), static_cast<uint8_t>(tail[i]));
+  for (size_t i = 0; i < length; ++i)
+    poke(base + 1 + static_cast<uint32_t>(i), static_cast<uint8_t>(tail[i]));
   poke(base + 1 + static_cast<uint32_t>(length), '\r');
 }
 

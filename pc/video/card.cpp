@@ -53,11 +53,6 @@ VideoCard::Impl::Impl(Machine& m, const Profile& p)
       linearRam(kLinearSize),
       mdaRam(kMdaMemorySize) {}
 
-bool VideoCard::Impl::linearWindow() const {
-  return profile.family == VideoFamily::Mcga ||
-         (profile.family == VideoFamily::Vga && seq.chain4());
-}
-
 // An EGA or VGA whose BIOS runs the monochrome CRTC answers at 3B4h, unless
 // a Hercules card sits there.
 bool VideoCard::Impl::egaVgaCrtcAtMono() const {
@@ -75,66 +70,6 @@ const VideoRam& VideoCard::Impl::textRam() const { return const_cast<Impl*>(this
 Crtc& VideoCard::Impl::biosCrtc() { return hasMonoCard(profile.family) ? monoCrtc : crtc; }
 const Crtc& VideoCard::Impl::biosCrtc() const {
   return hasMonoCard(profile.family) ? monoCrtc : crtc;
-}
-
-bool VideoCard::Impl::readMemory(uint32_t physical, uint8_t& value) {
-  const VideoFamily f = profile.family;
-  if (physical < kWindowB000) {
-    const auto offset = static_cast<uint16_t>(physical - kWindowA000);
-    if (linearWindow()) {
-      value = linearRam.read(offset);
-      return true;
-    }
-    if (!hasPlanar(f)) return false;
-    value = planar.read(offset, gc);
-    return true;
-  }
-  if (physical < kWindowB800) {
-    if (profile.hasHercules) {
-      value = herc.memory.read(physical - kWindowB000);
-      return true;
-    }
-    if (f != VideoFamily::Mda) return false;
-    value = mdaRam.read(physical - kWindowB000);
-    return true;
-  }
-  if (profile.hasHercules && herc.page1Mapped()) {
-    value = herc.memory.read(physical - kWindowB000);
-    return true;
-  }
-  if (!hasColourText(f)) return false;
-  value = colourRam.read(physical - kWindowB800);
-  return true;
-}
-
-bool VideoCard::Impl::writeMemory(uint32_t physical, uint8_t value) {
-  const VideoFamily f = profile.family;
-  if (physical < kWindowB000) {
-    const auto offset = static_cast<uint16_t>(physical - kWindowA000);
-    if (linearWindow()) {
-      linearRam.write(offset, value);
-      return true;
-    }
-    if (!hasPlanar(f)) return false;
-    planar.write(offset, value, gc, seq, f == VideoFamily::Vga);
-    return true;
-  }
-  if (physical < kWindowB800) {
-    if (profile.hasHercules) {
-      herc.memory.write(physical - kWindowB000, value);
-      return true;
-    }
-    if (f != VideoFamily::Mda) return false;
-    mdaRam.write(physical - kWindowB000, value);
-    return true;
-  }
-  if (profile.hasHercules && herc.page1Mapped()) {
-    herc.memory.write(physical - kWindowB000, value);
-    return true;
-  }
-  if (!hasColourText(f)) return false;
-  colourRam.write(physical - kWindowB800, value);
-  return true;
 }
 
 uint8_t VideoCard::Impl::colourStatus() const {
@@ -311,5 +246,16 @@ bool VideoCard::Impl::writePort(uint16_t port, uint8_t value) {
       return false;
   }
 }
+
+// The bus side of the public surface, defined here so that the decode above
+// compiles into each call.
+bool VideoCard::readMemory(uint32_t physical, uint8_t& value) {
+  return impl_->readMemory(physical, value);
+}
+bool VideoCard::writeMemory(uint32_t physical, uint8_t value) {
+  return impl_->writeMemory(physical, value);
+}
+bool VideoCard::readPort(uint16_t port, uint8_t& value) { return impl_->readPort(port, value); }
+bool VideoCard::writePort(uint16_t port, uint8_t value) { return impl_->writePort(port, value); }
 
 }  // namespace mq::pc

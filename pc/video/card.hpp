@@ -141,4 +141,71 @@ struct VideoCard::Impl {
   void render(Frame& frame) const;
 };
 
+// The memory side of the bus, inline: every access of a program runs it.
+
+inline bool VideoCard::Impl::linearWindow() const {
+  return profile.family == VideoFamily::Mcga ||
+         (profile.family == VideoFamily::Vga && seq.chain4());
+}
+
+inline bool VideoCard::Impl::readMemory(uint32_t physical, uint8_t& value) {
+  const VideoFamily f = profile.family;
+  if (physical < video::kWindowB000) {
+    const auto offset = static_cast<uint16_t>(physical - video::kWindowA000);
+    if (linearWindow()) {
+      value = linearRam.read(offset);
+      return true;
+    }
+    if (!video::hasPlanar(f)) return false;
+    value = planar.read(offset, gc);
+    return true;
+  }
+  if (physical < video::kWindowB800) {
+    if (profile.hasHercules) {
+      value = herc.memory.read(physical - video::kWindowB000);
+      return true;
+    }
+    if (f != VideoFamily::Mda) return false;
+    value = mdaRam.read(physical - video::kWindowB000);
+    return true;
+  }
+  if (profile.hasHercules && herc.page1Mapped()) {
+    value = herc.memory.read(physical - video::kWindowB000);
+    return true;
+  }
+  if (!video::hasColourText(f)) return false;
+  value = colourRam.read(physical - video::kWindowB800);
+  return true;
+}
+
+inline bool VideoCard::Impl::writeMemory(uint32_t physical, uint8_t value) {
+  const VideoFamily f = profile.family;
+  if (physical < video::kWindowB000) {
+    const auto offset = static_cast<uint16_t>(physical - video::kWindowA000);
+    if (linearWindow()) {
+      linearRam.write(offset, value);
+      return true;
+    }
+    if (!video::hasPlanar(f)) return false;
+    planar.write(offset, value, gc, seq, f == VideoFamily::Vga);
+    return true;
+  }
+  if (physical < video::kWindowB800) {
+    if (profile.hasHercules) {
+      herc.memory.write(physical - video::kWindowB000, value);
+      return true;
+    }
+    if (f != VideoFamily::Mda) return false;
+    mdaRam.write(physical - video::kWindowB000, value);
+    return true;
+  }
+  if (profile.hasHercules && herc.page1Mapped()) {
+    herc.memory.write(physical - video::kWindowB000, value);
+    return true;
+  }
+  if (!video::hasColourText(f)) return false;
+  colourRam.write(physical - video::kWindowB800, value);
+  return true;
+}
+
 }  // namespace mq::pc

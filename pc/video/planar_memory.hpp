@@ -8,6 +8,7 @@
 // once, as the card's four plane units do.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -20,11 +21,20 @@ constexpr uint32_t kPlaneSize = 0x10000;
 constexpr int kPlaneCount = 4;
 
 // A nibble with one bit per plane becomes a cell with FFh in the byte of each
-// plane whose bit is set.
-constexpr uint32_t spreadPlanes(uint8_t nibble) {
-  return ((nibble & 1u) ? 0x000000FFu : 0u) | ((nibble & 2u) ? 0x0000FF00u : 0u) |
-         ((nibble & 4u) ? 0x00FF0000u : 0u) | ((nibble & 8u) ? 0xFF000000u : 0u);
+// plane whose bit is set. Looked up, since every write needs it.
+namespace detail {
+constexpr std::array<uint32_t, 16> makePlaneSpreads() {
+  std::array<uint32_t, 16> spreads{};
+  for (uint32_t nibble = 0; nibble < 16; ++nibble) {
+    for (uint32_t p = 0; p < 4; ++p) {
+      if ((nibble >> p) & 1u) spreads[nibble] |= 0xFFu << (8 * p);
+    }
+  }
+  return spreads;
 }
+inline constexpr std::array<uint32_t, 16> kPlaneSpreads = makePlaneSpreads();
+}  // namespace detail
+constexpr uint32_t spreadPlanes(uint8_t nibble) { return detail::kPlaneSpreads[nibble & 0x0Fu]; }
 // The same byte in all four planes.
 constexpr uint32_t replicate(uint8_t value) { return value * 0x01010101u; }
 
@@ -92,5 +102,48 @@ constexpr uint32_t mapMask(uint32_t stored, uint32_t written, uint8_t planes) {
   return (written & m) | (stored & ~m);
 }
 }  // namespace writepath
+
+// The read and write paths sit here, in the header, so that the bus's
+// accesses compile down to them without a call.
+
+inline uint8_t PlanarMemory::read(uint16_t offset, const GraphicsController& gc) {
+  latches_ = cells_[offset];
+  if (gc.readMode() == 0) return latch(gc.readPlane());
+  // Read mode 1: a bit is 1 where every plane that counts matches the
+  // colour compare register; planes outside colour don't care always match.
+  const uint32_t differs =
+      (latches_ ^ spreadPlanes(gc.colourCompare)) & spreadPlanes(gc.colourDontCare);
+  const uint32_t anyDiffers = differs | (differs >> 16);
+  return static_cast<uint8_t>(~(anyDiffers | (anyDiffers >> 8)));
+}
+
+inline void PlanarMemory::write(uint16_t offset, uint8_t value, const GraphicsController& gc,
+                                const Sequencer& seq, bool hasWriteMode3) {
+  using namespace writepath;
+  uint32_t result = 0;
+  switch (gc.writeMode()) {
+    case 0:
+      result = setReset(rotate(value, gc.rotateCount()), gc.setReset, gc.enableSetReset);
+      result = bitMask(logic(result, latches_, gc.function()), latches_, gc.bitMask);
+      break;
+    case 1:
+      result = latches_;
+      break;
+    case 2:
+      // The processor's low four bits are the colour for all planes.
+      result = logic(spreadPlanes(value & 0x0F), latches_, gc.function());
+      result = bitMask(result, latches_, gc.bitMask);
+      break;
+    default:
+      if (!hasWriteMode3) return;
+      // Write mode 3: set/reset is the colour, the rotated byte ANDed with
+      // the bit mask register is the mask.
+      result = logic(spreadPlanes(gc.setReset), latches_, gc.function());
+      result = bitMask(result, latches_,
+                       static_cast<uint8_t>(rotate(value, gc.rotateCount()) & gc.bitMask));
+      break;
+  }
+  cells_[offset] = mapMask(cells_[offset], result, seq.mapMask);
+}
 
 }  // namespace mq::pc::video
