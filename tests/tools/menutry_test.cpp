@@ -1,0 +1,81 @@
+// menutry run headless from the command line: choices made with Alt and a
+// letter, the Alt-tap keyboard mode and the mouse come back as its list.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct ExeResult {
+  int status = -1;
+  std::string out;
+};
+
+class MenutryTest : public ::testing::Test {
+ protected:
+  MenutryTest()
+      : folder_(std::filesystem::temp_directory_path() /
+                ("menutry-test-" +
+                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    std::filesystem::create_directories(folder_);
+  }
+  ~MenutryTest() override { std::filesystem::remove_all(folder_); }
+
+  ExeResult run(const std::string& script, const std::string& options = "") {
+    const auto file = folder_ / "script.txt";
+    std::ofstream(file) << script;
+    const std::string command = std::string(MQ_BINARY_DIR) +
+                                "/tools/menutry/menutry --headless --script '" + file.string() +
+                                "' " + options + " 2>&1";
+    ExeResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    std::array<char, 4096> buffer{};
+    size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+      result.out.append(buffer.data(), n);
+    result.status = pclose(pipe);
+    return result;
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(MenutryTest, ReportsTheItemsChosenByKeyboardAndMouse) {
+  const ExeResult r =
+      run("wait 0.5\n"
+          "key alt+s\nwait 0.2\nkey down\nkey enter\nwait 0.2\n"  // Shapes > Boxes
+          "alt down\nalt up\nwait 0.2\nkey right\nkey right\nkey enter\nwait 0.2\n"
+          "key down\nkey enter\nwait 0.2\n"  // Colour > Night
+          "mouse move 100 3\nmouse down left\nwait 0.2\nmouse move 100 50\nwait 0.2\n"
+          "mouse up left\nwait 0.2\n"  // Shapes > Lines, dragged
+          "key alt+p\nwait 0.2\nkey down\nkey down\nkey enter\nwait 0.2\n"  // Print is
+                                                                                      // disabled
+          "key esc\nwait 0.2\nkey alt+x\nwait 0.5\n");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("menutry: 4 item(s) chosen\n"
+                       "Shapes > Boxes\n"
+                       "Colour > Night\n"
+                       "Shapes > Lines\n"
+                       "Picture > Quit\n"),
+            std::string::npos)
+      << r.out;
+}
+
+TEST_F(MenutryTest, EscapeAtTheIdleBarEnds) {
+  const ExeResult r = run("wait 0.5\nkey esc\nwait 0.5\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("menutry: 0 item(s) chosen"), std::string::npos) << r.out;
+}
+
+TEST_F(MenutryTest, RefusesAnAdapterWithoutTheSixteenColourModes) {
+  const ExeResult r = run("wait 1\n", "--adapter cga");
+  EXPECT_NE(r.out.find("menutry needs an EGA or VGA adapter."), std::string::npos) << r.out;
+}
+
+}  // namespace
