@@ -1,7 +1,10 @@
-// mqdemo: placeholder until the demonstration lands.
-#include <cstdio>
+// mqdemo: the toolkit's demonstration on the emulated PC, in a window or
+// headless, through the shared program runner.
+#include "demo/mqdemo.hpp"
+#include "host/program_runner.hpp"
 
-int main() {
-  std::puts("mqdemo: not built yet");
-  return 0;
+int main(int argc, char** argv) {
+  return mq::host::runProgram(argc, argv,
+                              {"mqdemo", "0.1", "The graphics toolkit's demonstration program."},
+                              [] { mq::demo::DemoMain(); });
 }

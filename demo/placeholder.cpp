@@ -1,1 +1,0 @@
-// Placeholder until the demonstration's first module lands.

@@ -1,0 +1,98 @@
+#include "tests/demo/demo_run.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+
+#include "demo/mqdemo.hpp"
+#include "pc/program_exit.hpp"
+
+namespace mq::demo::testing {
+namespace {
+
+const char* const kDemoFiles[] = {"HELV12.GFN", "HELV.QFN", "SHADE.PCX", "FONTS2.PCX",
+                                  "MOUNTAIN.PCX"};
+
+class ScriptedHost : public pc::Host {
+ public:
+  ScriptedHost(const DemoScript& script, DemoOutcome& outcome)
+      : script_(script), outcome_(outcome) {}
+
+  void onFrame(pc::Machine& machine) override {
+    ++frames_;
+    const std::string screen = machine.textScreen();
+    if (outcome_.seenScreens.empty() || outcome_.seenScreens.back() != screen) {
+      outcome_.seenScreens.push_back(screen);
+    }
+    if (frames_ % script_.framesBetweenKeys == 0 && nextKey_ < script_.keys.size()) {
+      const char key = script_.keys[nextKey_++];
+      if (key == '\x1b') {
+        machine.keyboard().press(pc::Key::Escape);
+      } else {
+        machine.keyboard().type(key);
+      }
+    }
+    if (frames_ >= script_.maxFrames) throw pc::HostStop{};
+  }
+
+ private:
+  const DemoScript& script_;
+  DemoOutcome& outcome_;
+  int frames_ = 0;
+  size_t nextKey_ = 0;
+};
+
+}  // namespace
+
+TempFolder::TempFolder() {
+  std::random_device seed;
+  path_ = std::filesystem::temp_directory_path() / ("mqdemo-test-" + std::to_string(seed()));
+  std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void TempFolder::addDemoFiles() {
+  const std::filesystem::path data = std::filesystem::path(MQ_SOURCE_DIR) / "data";
+  for (const char* name : kDemoFiles) {
+    if (std::filesystem::exists(data / name)) {
+      std::filesystem::copy_file(data / name, path_ / name);
+    } else {
+      std::ofstream(path_ / name) << "stand-in";
+    }
+  }
+}
+
+bool DemoOutcome::saw(const std::string& text) const {
+  return std::any_of(seenScreens.begin(), seenScreens.end(),
+                     [&](const std::string& s) { return s.find(text) != std::string::npos; });
+}
+
+DemoRun::DemoRun(const pc::Profile& profile, const std::filesystem::path& folder,
+                 const std::string& tail)
+    : machine{profile}, state{machine} {
+  machine.dos().setCurrentDirectory(folder);
+  machine.setCommandTail(tail);
+}
+
+DemoOutcome DemoRun::run(const DemoScript& script) {
+  DemoOutcome outcome;
+  ScriptedHost host{script, outcome};
+  machine.setHost(&host);
+  pc::RunScope scope{state};
+  try {
+    DemoMain();
+  } catch (const pc::ProgramExit& exit) {
+    outcome.ended = true;
+    outcome.status = exit.status;
+  } catch (const pc::HostStop&) {
+  }
+  machine.setHost(nullptr);
+  outcome.finalScreen = machine.textScreen();
+  return outcome;
+}
+
+}  // namespace mq::demo::testing

@@ -1,0 +1,56 @@
+// Runs the demonstration in-process on a fresh machine, as the executable
+// does: a folder as the DOS current directory, a command tail, and a host
+// that types the given keys at intervals of emulated time, notes every text
+// screen it sees and stops a run that goes on too long.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "pc/run.hpp"
+
+namespace mq::demo::testing {
+
+// A fresh folder under the system's temporary directory, removed at the end.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  // The five data files: the repository's own where they are built already,
+  // else stand-ins of the same names.
+  void addDemoFiles();
+  void remove(const std::string& name) { std::filesystem::remove(path_ / name); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct DemoOutcome {
+  bool ended = false;  // by END (false: the host stopped it)
+  int status = 0;
+  std::string finalScreen;               // what the executable would print
+  std::vector<std::string> seenScreens;  // every distinct text screen at a frame
+  bool saw(const std::string& text) const;
+};
+
+// Keys: characters as typed; '\x1b' is the Esc key.
+struct DemoScript {
+  std::string keys;
+  int framesBetweenKeys = 20;
+  int maxFrames = 70 * 30;
+};
+
+class DemoRun {
+ public:
+  DemoRun(const pc::Profile& profile, const std::filesystem::path& folder,
+          const std::string& tail = "");
+  DemoOutcome run(const DemoScript& script);
+  pc::Machine machine;
+  pc::Run state;
+};
+
+}  // namespace mq::demo::testing
