@@ -143,7 +143,10 @@ TEST(HerculesDemo, ShowsTextPixelsLinesAndCircleThenReturnsToTextMode) {
   EXPECT_EQ(host.waits[2].count(promptTop), 1u);
   EXPECT_EQ(host.waits[3].count(promptTop), 0u);
 
-  EXPECT_EQ(machine.peek(pc::Machine::physical(pc::kBiosDataSegment, pc::bda::kVideoMode)), 3);
+  // The BIOS mode set back to text gives a monochrome card its mode 7.
+  constexpr int kMonochromeText = 7;
+  EXPECT_EQ(machine.peek(pc::Machine::physical(pc::kBiosDataSegment, pc::bda::kVideoMode)),
+            kMonochromeText);
 }
 
 }  // namespace
