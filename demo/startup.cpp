@@ -9,6 +9,8 @@
 #include "basic/basic.hpp"
 #include "demo/mqdemo.hpp"
 #include "input/input.hpp"
+#include "text/drawtext.hpp"
+#include "text/outltext.hpp"
 #include "video/video.hpp"
 
 namespace mq::demo {
@@ -65,6 +67,9 @@ constexpr std::array<int16_t, 7> kColourScheme = {0x0F00, 0x0F01, 0x0F00, 0x0F07
 constexpr std::array<int16_t, 7> kMonochromeScheme = {0x0700, 0x0700, 0x0700, 0x0700,
                                                       0x000F, 0x0500, 0x0007};
 
+// The fonts hold entries 0 to 95: codes 31 to 126.
+constexpr int kLastFontEntry = 95;
+
 constexpr int kMenuRowUpper = 15;
 constexpr int kMenuUpper = 8;
 
@@ -98,12 +103,13 @@ void chooseColourScheme() {
 // Steps 7 and 8: one bitmap font and one outline font, each in slot 1.
 void loadFonts() {
   VideoData[33] = 1;
-  // FONT LOADING: size the GFN tables for one font of 96 entries (0 to 95),
-  // SelectGfnFont 1 and LoadGfnFont "HELV12" here, once the text module's
-  // loaders are in.
+  text::DimGfnTables(kLastFontEntry, 1);
+  text::SelectGfnFont(1);
+  text::LoadGfnFont("HELV12");
   VideoData[81] = 1;
-  // FONT LOADING: size the QFN tables for one font of 96 entries (0 to 95),
-  // SelectQfnFont 1 and LoadQfnFont "HELV" here.
+  text::DimQfnTables(kLastFontEntry, 1);
+  text::SelectQfnFont(1);
+  text::LoadQfnFont("HELV");
 }
 
 }  // namespace
@@ -172,8 +178,8 @@ int16_t DisplayCodeFromFlags(uint16_t flags) {
 
 void StartUp() {
   DemoState& s = demoState();
-  // Step 1. FONT STORAGE: the bitmap-font and outline-font tables start
-  // empty with the run; the text module's tables are made here once it is in.
+  // The font tables live in the run and start empty with it; they are
+  // sized before the fonts load.
   VideoData.table().fill(0);
 
   VideoData[video::kSlotDisplayCode] =

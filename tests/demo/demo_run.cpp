@@ -42,6 +42,22 @@ class ScriptedHost : public pc::Host {
   size_t nextKey_ = 0;
 };
 
+// A file of the name that the loaders accept: the bitmap font holds its
+// record length, its header and one glyph of one box, the outline font one
+// glyph without outlines; the pictures hold a few bytes.
+void writeStandIn(const std::filesystem::path& path) {
+  std::ofstream file(path, std::ios::binary);
+  if (path.extension() == ".GFN") {
+    const std::string header = "8\r\n     ";
+    const std::string glyph("\x02\x00\x77\0\0\0\0\0", 8);
+    file << header << glyph;
+  } else if (path.extension() == ".QFN") {
+    file << std::string("\x01\x00\x05", 3);  // the space, 5 units wide
+  } else {
+    file << "stand-in";
+  }
+}
+
 }  // namespace
 
 TempFolder::TempFolder() {
@@ -61,7 +77,7 @@ void TempFolder::addDemoFiles() {
     if (std::filesystem::exists(data / name)) {
       std::filesystem::copy_file(data / name, path_ / name);
     } else {
-      std::ofstream(path_ / name) << "stand-in";
+      writeStandIn(path_ / name);
     }
   }
 }
@@ -88,6 +104,7 @@ DemoOutcome DemoRun::run(const DemoScript& script) {
   } catch (const pc::ProgramExit& exit) {
     outcome.ended = true;
     outcome.status = exit.status;
+    outcome.message = exit.message;
   } catch (const pc::HostStop&) {
   }
   machine.setHost(nullptr);

@@ -32,6 +32,7 @@ class TempFolder {
 struct DemoOutcome {
   bool ended = false;  // by END (false: the host stopped it)
   int status = 0;
+  std::string message;                   // a run-time error's
   std::string finalScreen;               // what the executable would print
   std::vector<std::string> seenScreens;  // every distinct text screen at a frame
   bool saw(const std::string& text) const;

@@ -89,7 +89,7 @@ TEST(StartUp, HerculesWithoutItsDriverWaitsForAKeyAndEnds) {
   EXPECT_EQ(ended.finalScreen, message);
 }
 
-TEST(StartUp, HerculesWithItsDriverAnnouncesItsDemonstrationAndWaits) {
+TEST(StartUp, HerculesWithItsDriverAnnouncesItsDemonstrationThenEnds) {
   TempFolder folder;
   folder.addDemoFiles();
   const std::string announcement =
@@ -98,8 +98,12 @@ TEST(StartUp, HerculesWithItsDriverAnnouncesItsDemonstrationAndWaits) {
   EXPECT_FALSE(waiting.ended);
   EXPECT_EQ(waiting.finalScreen, announcement);
 
-  const DemoOutcome ended = runDemo("hercules", folder, {.keys = " ", .maxFrames = 70 * 120});
+  // One key for the announcement, then one for each screen of the
+  // Hercules demonstration; the program ends after it.
+  const DemoOutcome ended =
+      runDemo("hercules", folder, {.keys = std::string(8, ' '), .maxFrames = 70 * 120});
   EXPECT_TRUE(ended.ended);
+  EXPECT_EQ(ended.status, 0) << ended.message;
   EXPECT_TRUE(ended.saw(announcement));
 }
 
@@ -151,8 +155,9 @@ TEST(StartUp, GoesOnToTheTitleScreenOnAMonochromeDisplay) {
     DemoRun demo{pc::Profile::named(c.profile), folder.path()};
     const DemoOutcome outcome = demo.run({.keys = kEsc});
     EXPECT_TRUE(outcome.ended) << c.profile;
-    EXPECT_TRUE(outcome.saw("Title screen")) << c.profile;
+    EXPECT_EQ(outcome.status, 0) << c.profile << " " << outcome.message;
     pc::RunScope scope{demo.state};
+    EXPECT_EQ(demoState().FirstShow, 0) << c.profile;  // the title screen was shown
     EXPECT_EQ(demoState().AdapterCode, c.adapterCode) << c.profile;
     EXPECT_EQ(VideoData[31], 5) << c.profile;
     EXPECT_EQ(VideoData[77], 0x0700) << c.profile;  // the monochrome scheme
