@@ -6,17 +6,21 @@
 
 namespace mq::basic {
 
-int16_t Cint(double x);         // halves to even; "Overflow" outside -32768.5 <= x < 32767.5
-int32_t Clng(double x);         // the same for LONG
-double Int(double x);           // floor
-double Fix(double x);           // toward zero
+int16_t Cint(double x);              // halves to even; "Overflow" outside -32768.5 <= x < 32767.5
+int32_t Clng(double x);              // the same for LONG
+double Int(double x);                // floor
+double Fix(double x);                // toward zero
 int16_t IntDiv(double a, double b);  // a \ b: operands rounded, quotient truncated
 int16_t Mod(double a, double b);     // a MOD b
 int32_t LongDiv(double a, double b);
 int32_t LongMod(double a, double b);
 // The toolkit computes segments and offsets with 16-bit wrap.
-constexpr int16_t Wrap16(int64_t x) { return static_cast<int16_t>(static_cast<uint16_t>(x & 0xFFFF)); }
-constexpr int32_t Wrap32(int64_t x) { return static_cast<int32_t>(static_cast<uint32_t>(x & 0xFFFFFFFF)); }
+constexpr int16_t Wrap16(int64_t x) {
+  return static_cast<int16_t>(static_cast<uint16_t>(x & 0xFFFF));
+}
+constexpr int32_t Wrap32(int64_t x) {
+  return static_cast<int32_t>(static_cast<uint32_t>(x & 0xFFFFFFFF));
+}
 
 // RND and RANDOMIZE with the period run time's 24-bit generator.
 float Rnd();

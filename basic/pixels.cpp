@@ -127,7 +127,8 @@ class PlanarPort : public PixelPort {
       for (int i = 0; i < 8; ++i) bits |= static_cast<uint64_t>((match >> (7 - i)) & 1) << i;
       words[static_cast<size_t>(byte / 8)] |= bits << ((byte % 8) * 8);
     }
-    setRegister(kGcIndexPort, GcMode, 0);
+    // Back to the write mode that begin() set, for the spans that follow.
+    setRegister(kGcIndexPort, GcMode, kWriteMode2);
     setRegister(kGcIndexPort, GcColorDontCare, kAllPlanes);
   }
 

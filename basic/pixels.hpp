@@ -47,7 +47,8 @@ class PixelPort {
   // True when pixels x1 .. x2 of row y already show the tile's row.
   virtual bool showsTile(int y, int x1, int x2, const Tile& tile);
   // Bit x of the words (bit 0 of word 0 first) set where row y has the
-  // border colour; words.size() covers the width.
+  // border colour; words.size() covers the width. Also between begin() and
+  // end(): spans may follow.
   virtual void borderBits(int y, int border, std::vector<uint64_t>& words);
 
   // The colour a tile gives pixel x of row y.

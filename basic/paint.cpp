@@ -1,0 +1,126 @@
+// PAINT: a span fill from the seed. Each span runs left and right to the
+// border colour or the screen edge, is painted, and leaves one seed for each
+// open run of the rows above and below that touches it. Reached pixels are
+// closed in bit rows, so the fill ends and its memory stays within a few
+// bits per pixel plus the seed stack, never a recursion.
+// Depends on: basic/paint_region, basic/pixels, basic/screen_state, basic/errors.
+#include <string>
+#include <vector>
+
+#include "basic/errors.hpp"
+#include "basic/graphics.hpp"
+#include "basic/paint_region.hpp"
+#include "basic/pixels.hpp"
+#include "basic/screen_state.hpp"
+
+namespace mq::basic {
+namespace {
+
+using detail::Layout;
+using detail::PaintRegion;
+using detail::Pixel;
+using detail::PixelPort;
+using detail::Tile;
+
+constexpr size_t kMaxTileBytes = 64;
+
+// Paints one span; false when the span must not spread (it already showed
+// the tile).
+template <class PaintSpan>
+void flood(PaintRegion& region, Pixel seed, PaintSpan paintSpan) {
+  std::vector<Pixel> seeds{seed};
+  while (!seeds.empty()) {
+    const Pixel p = seeds.back();
+    seeds.pop_back();
+    if (region.blocked(p.x, p.y)) continue;
+    const int left = region.previousBlocked(p.y, p.x) + 1;
+    const int right = region.nextBlocked(p.y, p.x) - 1;
+    region.close(p.y, left, right);
+    if (!paintSpan(p.y, left, right)) continue;
+    for (const int row : {p.y + 1, p.y - 1}) {
+      if (row < 0 || row >= region.height()) continue;
+      for (int x = region.nextOpen(row, left); x <= right; x = region.nextOpen(row, x)) {
+        seeds.push_back({x, row});
+        x = region.nextBlocked(row, x);
+      }
+    }
+  }
+}
+
+int tileRowBytes(Layout layout) {
+  switch (layout) {
+    case Layout::Planar16:
+      return 4;
+    case Layout::PlanarMono:
+      return 2;
+    default:
+      return 1;
+  }
+}
+
+// The pattern bytes in rows of the mode's width; missing bytes of the last
+// row are 0.
+Tile makeTile(const detail::ModeInfo& mode, const std::string& bytes) {
+  if (bytes.empty() || bytes.size() > kMaxTileBytes) RaiseError(kErrIllegalFunctionCall);
+  Tile tile;
+  tile.rowBytes = tileRowBytes(mode.layout);
+  const size_t rows = (bytes.size() + tile.rowBytes - 1) / tile.rowBytes;
+  tile.rows.assign(rows, {0, 0, 0, 0});
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    tile.rows[i / tile.rowBytes][i % tile.rowBytes] = static_cast<uint8_t>(bytes[i]);
+  }
+  return tile;
+}
+
+// The seed in pixels, made the last point; nullopt when it is off the screen.
+std::optional<Pixel> seedPixel(PixelPort& port, Coord seed) {
+  const Pixel p = detail::resolve(seed, detail::lastPoint());
+  detail::setLastPoint(p);
+  if (!detail::onScreen(port.mode(), p.x, p.y)) return std::nullopt;
+  return p;
+}
+
+}  // namespace
+
+void Paint(Coord seed, Opt color, Opt border) {
+  pc::machine().chargeStatement();
+  PixelPort& port = detail::pixelPort();
+  const int colour = detail::drawColour(color);
+  const int edge = border ? detail::drawColour(border) : colour;
+  const auto start = seedPixel(port, seed);
+  if (!start) return;
+  PaintRegion region(port, edge);
+  port.begin();
+  flood(region, *start, [&](int y, int x1, int x2) {
+    port.span(y, x1, x2, colour);
+    return true;
+  });
+  port.end();
+}
+
+void Paint(Coord seed, const std::string& tile, Opt border, std::optional<std::string> background) {
+  pc::machine().chargeStatement();
+  PixelPort& port = detail::pixelPort();
+  const Tile pattern = makeTile(port.mode(), tile);
+  const std::optional<Tile> skip =
+      background
+          ? std::optional<Tile>(makeTile(port.mode(), background->substr(0, pattern.rowBytes)))
+          : std::nullopt;
+  const int edge = detail::drawColour(border);
+  const auto start = seedPixel(port, seed);
+  if (!start) return;
+  PaintRegion region(port, edge);
+  port.begin();
+  flood(region, *start, [&](int y, int x1, int x2) {
+    // A span already showing its tile row was painted before: the fill
+    // stops there, unless the row is also the background the caller named.
+    if (port.showsTile(y, x1, x2, pattern) && !(skip && port.showsTile(y, x1, x2, *skip))) {
+      return false;
+    }
+    port.tileSpan(y, x1, x2, pattern);
+    return true;
+  });
+  port.end();
+}
+
+}  // namespace mq::basic
