@@ -144,13 +144,13 @@ uint32_t Machine::readDword(uint16_t segment, uint16_t offset) {
 }
 
 void Machine::out(uint16_t port, uint8_t value) {
-  video_->writePort(port, value);
+  video_->impl().writePort(port, value);
   charge(clock_.speed().portNs);
 }
 
 void Machine::outw(uint16_t port, uint16_t value) {
-  video_->writePort(port, static_cast<uint8_t>(value & 0xFF));
-  video_->writePort(static_cast<uint16_t>(port + 1), static_cast<uint8_t>(value >> 8));
+  video_->impl().writePort(port, static_cast<uint8_t>(value & 0xFF));
+  video_->impl().writePort(static_cast<uint16_t>(port + 1), static_cast<uint8_t>(value >> 8));
   charge(clock_.speed().portNs);
 }
 

@@ -14,14 +14,10 @@ namespace {
 // Ports.
 constexpr uint16_t kAcPort = 0x3C0;
 constexpr uint16_t kAcReadPort = 0x3C1;
-constexpr uint16_t kSeqIndexPort = 0x3C4;
-constexpr uint16_t kSeqDataPort = 0x3C5;
 constexpr uint16_t kDacMaskPort = 0x3C6;
 constexpr uint16_t kDacReadIndexPort = 0x3C7;
 constexpr uint16_t kDacWriteIndexPort = 0x3C8;
 constexpr uint16_t kDacDataPort = 0x3C9;
-constexpr uint16_t kGcIndexPort = 0x3CE;
-constexpr uint16_t kGcDataPort = 0x3CF;
 constexpr uint16_t kColourCrtcIndex = 0x3D4;
 constexpr uint16_t kColourCrtcData = 0x3D5;
 constexpr uint16_t kCgaModeControlPort = 0x3D8;
@@ -165,7 +161,9 @@ bool VideoCard::Impl::readPort(uint16_t port, uint8_t& value) {
   }
 }
 
-bool VideoCard::Impl::writePort(uint16_t port, uint8_t value) {
+// Every port but the sequencer and graphics controller, which writePort
+// (card.hpp) decodes.
+bool VideoCard::Impl::writeOtherPort(uint16_t port, uint8_t value) {
   const VideoFamily f = profile.family;
   const bool planarCard = hasPlanar(f);
   const bool colourCard = hasColourText(f);
@@ -174,14 +172,6 @@ bool VideoCard::Impl::writePort(uint16_t port, uint8_t value) {
     case kAcPort:
       if (!planarCard) return false;
       ac.writePort(value);
-      return true;
-    case kSeqIndexPort:
-      if (!planarCard) return false;
-      seq.writeIndex(value);
-      return true;
-    case kSeqDataPort:
-      if (!planarCard) return false;
-      seq.writeData(value);
       return true;
     case kDacMaskPort:
       if (!hasDac(f)) return false;
@@ -198,14 +188,6 @@ bool VideoCard::Impl::writePort(uint16_t port, uint8_t value) {
     case kDacDataPort:
       if (!hasDac(f)) return false;
       dac.writeData(value);
-      return true;
-    case kGcIndexPort:
-      if (!planarCard) return false;
-      gc.writeIndex(value);
-      return true;
-    case kGcDataPort:
-      if (!planarCard) return false;
-      gc.writeData(value);
       return true;
     case kColourCrtcIndex:
       if (!colourCard) return false;

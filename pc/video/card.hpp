@@ -34,6 +34,12 @@ class Machine;
 
 namespace mq::pc::video {
 
+// The ports of the sequencer and the graphics controller.
+constexpr uint16_t kSeqIndexPort = 0x3C4;
+constexpr uint16_t kSeqDataPort = 0x3C5;
+constexpr uint16_t kGcIndexPort = 0x3CE;
+constexpr uint16_t kGcDataPort = 0x3CF;
+
 constexpr uint32_t kWindowA000 = 0xA0000;
 constexpr uint32_t kWindowB000 = 0xB0000;
 constexpr uint32_t kWindowB800 = 0xB8000;
@@ -81,6 +87,7 @@ struct VideoCard::Impl {
   bool writeMemory(uint32_t physical, uint8_t value);
   bool readPort(uint16_t port, uint8_t& value);
   bool writePort(uint16_t port, uint8_t value);
+  bool writeOtherPort(uint16_t port, uint8_t value);
   bool linearWindow() const;
   bool egaVgaCrtcAtMono() const;
   uint8_t colourStatus() const;
@@ -141,7 +148,30 @@ struct VideoCard::Impl {
   void render(Frame& frame) const;
 };
 
-// The memory side of the bus, inline: every access of a program runs it.
+// The memory side of the bus and the planar card's register ports, inline:
+// drawing uses them at every step.
+
+inline bool VideoCard::Impl::writePort(uint16_t port, uint8_t value) {
+  if (video::hasPlanar(profile.family)) {
+    switch (port) {
+      case video::kSeqIndexPort:
+        seq.writeIndex(value);
+        return true;
+      case video::kSeqDataPort:
+        seq.writeData(value);
+        return true;
+      case video::kGcIndexPort:
+        gc.writeIndex(value);
+        return true;
+      case video::kGcDataPort:
+        gc.writeData(value);
+        return true;
+      default:
+        break;
+    }
+  }
+  return writeOtherPort(port, value);
+}
 
 inline bool VideoCard::Impl::linearWindow() const {
   return profile.family == VideoFamily::Mcga ||
