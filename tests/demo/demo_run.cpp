@@ -32,6 +32,11 @@ class ScriptedHost : public pc::Host {
         machine.keyboard().type(key);
       }
     }
+    for (const MouseStep& step : script_.mouse) {
+      if (step.frame != frames_) continue;
+      machine.mouse().moveTo(step.x, step.y);
+      machine.mouse().setButton(0, step.leftDown);
+    }
     if (frames_ >= script_.maxFrames) throw pc::HostStop{};
   }
 

@@ -38,9 +38,18 @@ struct DemoOutcome {
   bool saw(const std::string& text) const;
 };
 
+// The mouse at one frame: the pointer moved to (x, y), the left button
+// down or up.
+struct MouseStep {
+  int frame;
+  int x, y;
+  bool leftDown;
+};
+
 // Keys: characters as typed; '\x1b' is the Esc key.
 struct DemoScript {
   std::string keys;
+  std::vector<MouseStep> mouse{};
   int framesBetweenKeys = 20;
   int maxFrames = 70 * 30;
 };

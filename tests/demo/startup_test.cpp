@@ -261,4 +261,30 @@ TEST(MainLoop, RunsTheChosenTourAndIgnoresOtherKeys) {
   EXPECT_EQ(toursRun, (std::vector<std::string>{"2 0 15 8", "3 0 8", "1 0"}));
 }
 
+TEST(MainLoop, AReleaseOverAButtonChoosesItAndOneElsewhereNothing) {
+  TempFolder folder;
+  folder.addDemoFiles();
+  DemoRun demo{pc::Profile::named("vga"), folder.path(), "/NODELAY"};
+  {
+    pc::RunScope scope{demo.state};
+    demoState().Tours = {notePcxTour, notePrimitivesTour, noteBenchmarkTour};
+  }
+  toursRun.clear();
+  // Buttons 2 and 3 stand at (180, 265) and (180, 315). Pressed over 2,
+  // let go over 3: tour 3. Then pressed over 2 and let go beside it: nothing.
+  const DemoScript script{.keys = kEsc,
+                          .mouse = {{300, 185, 270, true},
+                                    {320, 185, 320, true},
+                                    {340, 185, 320, false},
+                                    {600, 185, 270, true},
+                                    {620, 400, 100, true},
+                                    {640, 400, 100, false}},
+                          .framesBetweenKeys = 900,
+                          .maxFrames = 1200};
+  const DemoOutcome outcome = demo.run(script);
+  EXPECT_TRUE(outcome.ended);
+  EXPECT_EQ(outcome.status, 0) << outcome.message;
+  EXPECT_EQ(toursRun, (std::vector<std::string>{"3 0 8"}));
+}
+
 }  // namespace
