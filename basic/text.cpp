@@ -2,10 +2,12 @@
 // time does in text and graphics modes: the cursor set with AH=02h, each
 // character written with AH=09h (colour or attribute in BL, on the active
 // page in BH), the cursor advanced here, the window scrolled with AH=06h.
-// Depends on: basic/screen_state, basic/strings, basic/errors.
+// On the Hercules graphics screen the resident driver's part is done here.
+// Depends on: basic/screen_state, basic/herc_text, basic/strings, basic/errors.
 #include "basic/text.hpp"
 
 #include "basic/errors.hpp"
+#include "basic/herc_text.hpp"
 #include "basic/screen_state.hpp"
 #include "basic/strings.hpp"
 
@@ -62,6 +64,10 @@ void placeCursor(const ScreenState& s) {
 }
 
 void scrollUp(const ScreenState& s) {
+  if (s.mode->layout == Layout::Hercules) {
+    detail::hercScrollUp(s);
+    return;
+  }
   const auto corner = static_cast<uint16_t>(((s.mode->rows - 1) << 8) | (s.mode->columns - 1));
   videoBios(ax(kScrollUp, 1), static_cast<uint16_t>(fillAttribute(s) << 8), 0, corner);
 }
@@ -84,8 +90,13 @@ void putCharacter(ScreenState& s, char c) {
   // A line end pending from the last column happens before the next character.
   if (s.column > s.mode->columns) newLine(s);
   placeCursor(s);
-  videoBios(ax(kWriteCharacter, static_cast<uint8_t>(c)),
-            static_cast<uint16_t>(pageWord(s) | characterColour(s)), 1);
+  if (s.mode->layout == Layout::Hercules) {
+    // The BIOS knows only the card's text mode; the driver draws the glyph.
+    detail::hercPutCharacter(s, s.row, s.column, c);
+  } else {
+    videoBios(ax(kWriteCharacter, static_cast<uint8_t>(c)),
+              static_cast<uint16_t>(pageWord(s) | characterColour(s)), 1);
+  }
   ++s.column;
 }
 
