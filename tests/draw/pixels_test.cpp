@@ -3,6 +3,7 @@
 #include "draw/pixels.hpp"
 
 #include "draw/draw_state.hpp"
+#include "draw/gpaintbx.hpp"
 #include "tests/draw/draw_fixture.hpp"
 
 namespace mq::draw {
@@ -142,6 +143,12 @@ TEST_F(PixelsTest, EachRoutineLeavesTheRestingStateOrItsListedExceptions) {
       {"PaintByte", [] { PaintByte(1, 1, 0, 1); }, readMap3},
       {"PaintBits", [] { PaintBits(1, 1, 0x0F, 0, 1); }, readMap3},
       {"WriteMaskedVE", [] { WriteMaskedVE(0, 0x0F, 2); }, resting},
+      {"GPaintBox",
+       [] {
+         int16_t first = 1, top = 1, last = 3, bottom = 2, oldColour = 0, newColour = 5;
+         GPaintBox(first, top, last, bottom, oldColour, newColour);
+       },
+       readMap3},
   };
   for (const Case& c : cases) {
     pc_.outw(0x3CE, 0x0004);
