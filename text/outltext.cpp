@@ -1,0 +1,285 @@
+// Module OUTLTEXT: loading QFN outline fonts into QfnGlyph / QfnWidth /
+// QfnHeight through 512-byte random-access blocks, and drawing glyphs with
+// BASIC's PSET (pen moves), LINE (outline segments) and PAINT (fills).
+// Depends on: the BASIC run time (files, graphics, numbers), VideoData (video/).
+#include "text/outltext.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "basic/files.hpp"
+#include "basic/graphics.hpp"
+#include "basic/numbers.hpp"
+#include "basic/strings.hpp"
+#include "video/video_data.hpp"
+
+namespace mq::text {
+
+namespace {
+
+using video::VideoData;
+
+// VideoData slots of the outline fonts.
+constexpr size_t kFontSlots = 81;
+constexpr size_t kCurrentFont = 82;
+constexpr size_t kSpacing = 83;
+constexpr size_t kLineSpacing = 84;
+constexpr size_t kLineHeight = 85;
+constexpr size_t kOutlineOnly = 86;
+
+constexpr int kIndexOfG = 72;  // code 103
+constexpr int kBlockSize = 512;
+// Glyph data positions (from 1): the advance, an unused byte, the outline.
+constexpr size_t kOutlineStart = 2;
+
+// 11/630 stands for (22/7) / 180; the vertical components shrink by 0.7.
+constexpr float kDegreeDivisor = 630.0f;
+constexpr float kVerticalShrink = 0.7f;
+
+int currentFont() { return VideoData[kCurrentFont]; }
+uint8_t byteAt(const std::string& s, size_t i) { return static_cast<uint8_t>(s[i]); }
+
+// The random-access reader of the loader: 512-byte records, a position p
+// from 1 in the current block, and the signed count of bytes still to come.
+class BlockReader {
+ public:
+  BlockReader(int file, int32_t fileSize) : file_(file), count_(basic::Wrap16(fileSize)) {
+    basic::Field(file_, {{kBlockSize, &block_}});
+  }
+  bool bytesRemain() const { return count_ > 0 || p_ <= count_ + kBlockSize; }
+  uint8_t nextByte() {
+    if (p_ > kBlockSize) nextBlock();
+    const auto at = static_cast<size_t>(p_ - 1);
+    const uint8_t b = at < block_.size() ? byteAt(block_, at) : 0;
+    ++p_;
+    return b;
+  }
+  // n bytes from p; a run past the block's end continues at the start of
+  // the next block (one boundary at most). Bytes beyond the end of the file
+  // are not taken, so a record that the file cuts off comes out shorter.
+  std::string take(int32_t n) {
+    if (p_ > kBlockSize) nextBlock();
+    if (n + p_ > kBlockSize + 1) {
+      std::string bytes = validPart(p_, kBlockSize + 1 - p_);
+      const int32_t rest = p_ + n - (kBlockSize + 1);
+      nextBlock();
+      bytes += validPart(1, rest);
+      p_ = rest + 1;
+      return bytes;
+    }
+    std::string bytes = validPart(p_, n);
+    p_ += n;
+    return bytes;
+  }
+
+ private:
+  std::string validPart(int32_t from, int32_t length) const {
+    const auto held = static_cast<int32_t>(block_.size());
+    const int32_t end = std::min({kBlockSize, count_ + kBlockSize, held});
+    if (from > held) return {};
+    const int32_t usable = std::clamp<int32_t>(end - from + 1, 0, length);
+    return block_.substr(static_cast<size_t>(from - 1), static_cast<size_t>(usable));
+  }
+  void nextBlock() {
+    ++blockNumber_;
+    basic::Get(file_, blockNumber_);
+    p_ = 1;
+    count_ -= kBlockSize;
+  }
+
+  int file_;
+  int32_t count_;
+  int32_t blockNumber_ = 0;
+  int32_t p_ = kBlockSize + 1;
+  std::string block_;
+};
+
+int16_t heightOfG(const std::string& g) {
+  int height = 0;
+  for (size_t i = kOutlineStart; i + 1 < g.size() && qfn::isOutline(byteAt(g, i)); i += 2) {
+    height = std::max(height, byteAt(g, i + 1) & 0x7F);
+  }
+  return static_cast<int16_t>(height);
+}
+
+int scaled(int units, int num, int den) { return basic::IntDiv(basic::Wrap16(num * units), den); }
+
+// How a glyph's grid points become pixels: upright or turned.
+struct Upright {
+  int x, y, num, den;
+  basic::Coord operator()(int u, int v) const {
+    const qfn::Pixel p = qfn::uprightPixel(x, y, u, v, num, den);
+    return basic::Coord(p.x, p.y);
+  }
+};
+
+struct Turned {
+  int x, y, num, den;
+  qfn::Turn turn;
+  basic::Coord operator()(int u, int v) const {
+    const qfn::Pixel p = qfn::turnedPixel(x, y, u, v, num, den, turn);
+    return basic::Coord(p.x, p.y);
+  }
+};
+
+template <class Transform>
+void drawGlyph(const std::string& g, int colour, const Transform& toPixel) {
+  if (g.size() <= kOutlineStart) return;
+  size_t i = kOutlineStart;
+  for (; i + 1 < g.size(); i += 2) {
+    const uint8_t a = byteAt(g, i);
+    const uint8_t b = byteAt(g, i + 1);
+    if (qfn::isMove(a)) {
+      basic::Pset(toPixel(a - qfn::kMoveBase, b - qfn::kMoveBase), colour);
+    } else if (qfn::isLine(a)) {
+      basic::LineTo(toPixel(a, b), colour);
+    } else {
+      break;
+    }
+  }
+  const bool fills = VideoData[kOutlineOnly] == 0;
+  // Fill entries: two bytes, or three with a colour of their own; an entry
+  // cut short by the end of the data is not used.
+  while (i + 1 < g.size()) {
+    const uint8_t a = byteAt(g, i);
+    const uint8_t b = byteAt(g, i + 1);
+    if (a >= qfn::kColourSeedBase) {
+      if (i + 2 >= g.size()) break;
+      if (fills) {
+        basic::Paint(toPixel(a - qfn::kColourSeedBase, b - qfn::kColourSeedBase), byteAt(g, i + 2),
+                     colour);
+      }
+      i += 3;
+    } else {
+      if (fills) basic::Paint(toPixel(a - qfn::kSeedBase, b - qfn::kSeedBase), colour, colour);
+      i += 2;
+    }
+  }
+}
+
+const std::string* glyphOf(int code) {
+  const int k = code - 31;
+  auto& glyphs = QfnGlyph.table();
+  if (!glyphs.holds(k, currentFont())) return nullptr;
+  return &glyphs(k, currentFont());
+}
+
+// The advance of a glyph at the scale, as a single-precision real.
+float scaledAdvance(int k, int num, int den) {
+  const int units = basic::Wrap16(QfnWidth(k, currentFont()) + VideoData[kSpacing]);
+  if (den == 0) basic::RaiseError(basic::kErrDivisionByZero);
+  return static_cast<float>(basic::Wrap16(units * num)) / static_cast<float>(den);
+}
+
+}  // namespace
+
+qfn::Turn qfn::turnOf(int angle) {
+  const float r = static_cast<float>(basic::Wrap16(angle * 11)) / kDegreeDivisor;
+  return {static_cast<float>(std::cos(static_cast<double>(r))),
+          static_cast<float>(std::sin(static_cast<double>(r))) * kVerticalShrink};
+}
+
+qfn::Pixel qfn::uprightPixel(int x, int y, int u, int v, int num, int den) {
+  return {x + scaled(u, num, den), y + scaled(v, num, den)};
+}
+
+qfn::Pixel qfn::turnedPixel(int x, int y, int u, int v, int num, int den, Turn turn) {
+  const auto fu = static_cast<float>(u);
+  const auto fv = static_cast<float>(v);
+  const auto fnum = static_cast<float>(num);
+  const double px = basic::Int(fnum * (fu * turn.C + fv * turn.S));
+  const double py = basic::Int(fnum * (fv * turn.C - fu * turn.S));
+  return {x + basic::LongDiv(px, den), y + basic::LongDiv(py, den)};
+}
+
+void DimQfnTables(int upperBound, int slots) {
+  QfnGlyph.table().dim(upperBound, slots);
+  QfnWidth.table().dim(upperBound, slots);
+  QfnHeight.table().dim(slots);
+}
+
+void LoadQfnFont(std::string_view name) {
+  pc::machine().chargeRoutineCall();
+  const std::string fileName = std::string(name) + ".QFN";
+  const int file = basic::FreeFile();
+  // The size first, through a sequential open that reports a missing file
+  // rather than creating an empty one.
+  basic::Open(fileName, basic::FileMode::Input, file);
+  const int32_t size = basic::Lof(file);
+  basic::Close(file);
+
+  basic::Open(fileName, basic::FileMode::Random, file, kBlockSize);
+  BlockReader reader{file, size};
+  const int font = currentFont();
+  const int last = QfnGlyph.table().upperBound();
+  for (int k = 1; k <= last && reader.bytesRemain(); ++k) {
+    const int lo = reader.nextByte();
+    const int hi = reader.nextByte();
+    std::string data = reader.take(lo + 256 * hi);
+    QfnWidth(k, font) = static_cast<int16_t>(basic::Asc(data));
+    QfnGlyph(k, font) = std::move(data);
+  }
+  basic::Close(file);
+  QfnWidth(1, font) = VideoData[kSpacing];
+  if (kIndexOfG <= last) QfnHeight(font) = heightOfG(QfnGlyph(kIndexOfG, font));
+  SelectQfnFont(font + 1);
+}
+
+void SelectQfnFont(int number) {
+  pc::machine().chargeRoutineCall();
+  if (number < 1 || number > VideoData[kFontSlots]) return;
+  VideoData[kCurrentFont] = static_cast<int16_t>(number - 1);
+  VideoData[kLineHeight] = basic::Wrap16(VideoData[kLineSpacing] + QfnHeight(number - 1));
+}
+
+void SetQfnSpacing(int spacing, int lineSpacing) {
+  pc::machine().chargeRoutineCall();
+  VideoData[kSpacing] = basic::Wrap16(spacing);
+  VideoData[kLineSpacing] = basic::Wrap16(lineSpacing);
+  VideoData[kLineHeight] = basic::Wrap16(lineSpacing + QfnHeight(currentFont()));
+}
+
+void DrawQfnGlyph(int x, int y, int code, int colour, int num, int den) {
+  pc::machine().chargeRoutineCall();
+  if (const std::string* g = glyphOf(code)) drawGlyph(*g, colour, Upright{x, y, num, den});
+}
+
+void DrawQfnGlyphTurned(int x, int y, int code, int colour, int num, int den, float C, float S) {
+  pc::machine().chargeRoutineCall();
+  if (const std::string* g = glyphOf(code)) drawGlyph(*g, colour, Turned{x, y, num, den, {C, S}});
+}
+
+void DrawQfnText(int x, int y, std::string_view text, int angle, int colour, int num, int den) {
+  pc::machine().chargeRoutineCall();
+  int X = x;
+  int Y = y;
+  const auto [C, S] = qfn::turnOf(angle);
+  for (const char ch : text) {
+    const int code = static_cast<uint8_t>(ch);
+    if (glyphOf(code) == nullptr) continue;
+    const int k = code - 31;
+    if (angle == 0) {
+      DrawQfnGlyph(X, Y, code, colour, num, den);
+      X = basic::Cint(static_cast<float>(X) + scaledAdvance(k, num, den));
+    } else {
+      DrawQfnGlyphTurned(X, Y, code, colour, num, den, C, S);
+      const float a = scaledAdvance(k, num, den);
+      X = basic::Cint(static_cast<float>(X) + a * C);
+      Y = basic::Cint(static_cast<float>(Y) - a * S);
+    }
+  }
+}
+
+int QfnTextWidth(std::string_view text) {
+  pc::machine().chargeRoutineCall();
+  const int font = currentFont();
+  int width = 0;
+  for (const char ch : text) {
+    width =
+        basic::Wrap16(width + QfnWidth(static_cast<uint8_t>(ch) - 31, font) + VideoData[kSpacing]);
+  }
+  return width;
+}
+
+}  // namespace mq::text

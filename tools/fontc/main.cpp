@@ -1,0 +1,235 @@
+// fontc: the font tool. Builds GFN box fonts and QFN outline fonts from an
+// outline font (TrueType or OpenType, through FreeType), checks the fills of
+// QFN files, and draws PNG sheets of either.
+// Depends on: fontc_lib.
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/png_writer.hpp"
+#include "pc/bios_fonts.hpp"
+#include "tools/fontc/font_files.hpp"
+#include "tools/fontc/gfn_builder.hpp"
+#include "tools/fontc/glyph_canvas.hpp"
+#include "tools/fontc/herc_font.hpp"
+#include "tools/fontc/preview.hpp"
+#include "tools/fontc/qfn_builder.hpp"
+#include "tools/fontc/qfn_check.hpp"
+
+namespace {
+
+using namespace mq::fontc;
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+const char* const kUsage = R"(Usage: fontc COMMAND ARGUMENTS [OPTIONS]
+
+Builds the toolkit's fonts from an outline font and checks them.
+
+Commands:
+  gfn FONT OUT.GFN       build a box font: each glyph rasterised onto the
+                         16 x 16 grid and stored as a few boxes
+      --size N           the em in pixels (12)
+      --baseline N       the grid row just below the baseline (11)
+      --last-code N      the last character code, 126 to 254 (126)
+      --record-length N  the record length (the longest glyph's)
+  qfn FONT OUT.QFN       build an outline font on the 0 to 63 grid with fill
+                         seeds; the file is written only when it passes the check
+      --em N             grid units per em (52)
+      --baseline N       the grid row of the baseline (41)
+      --last-code N      the last character code, 126 to 254 (126)
+  check FILE.QFN         draw every glyph at the demonstration's scales (1/4,
+                         1/2, 1/1, 7/8, 4/5, 5/4, 2/1, 9/4, 4/1) and angles (0,
+                         20, 27, 30) and report fills that leak, paint a hole
+                         or leave part of a glyph unfilled
+  preview FILE OUT.png   a sheet of all glyphs of a .GFN or .QFN file
+  herc OUT.cpp           the C++ source of the toolkit's Hercules font,
+                         derived from the emulated PC's 8 x 14 font
+
+Options:
+  --help                 show this text
+  --quiet                no progress on standard error
+
+Exit status: 0 on success, 1 when the font or a check fails, 2 for bad usage.
+)";
+
+struct Arguments {
+  std::vector<std::string> positional;
+  std::map<std::string, int> numbers;
+  bool quiet = false;
+  bool help = false;
+};
+
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+Arguments parse(int argc, char** argv) {
+  Arguments a;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      a.help = true;
+    } else if (arg == "--quiet") {
+      a.quiet = true;
+    } else if (arg.rfind("--", 0) == 0) {
+      if (i + 1 >= argc) throw UsageError("option " + arg + " needs a number");
+      try {
+        size_t used = 0;
+        a.numbers[arg.substr(2)] = std::stoi(argv[++i], &used);
+        if (argv[i][used] != '\0') throw std::invalid_argument(arg);
+      } catch (const std::logic_error&) {
+        throw UsageError("option " + arg + " needs a number, not \"" + argv[i] + "\"");
+      }
+    } else {
+      a.positional.push_back(arg);
+    }
+  }
+  return a;
+}
+
+int option(Arguments& a, const std::string& name, int fallback, int low, int high) {
+  const auto it = a.numbers.find(name);
+  if (it == a.numbers.end()) return fallback;
+  const int value = it->second;
+  a.numbers.erase(it);
+  if (value < low || value > high) {
+    throw UsageError("--" + name + " must be from " + std::to_string(low) + " to " +
+                     std::to_string(high));
+  }
+  return value;
+}
+
+void noOtherOptions(const Arguments& a) {
+  if (!a.numbers.empty()) throw UsageError("unknown option --" + a.numbers.begin()->first);
+}
+
+void needArguments(const Arguments& a, size_t count, const char* what) {
+  if (a.positional.size() != count + 1) throw UsageError(std::string("usage: fontc ") + what);
+}
+
+std::function<void(int)> progressLine(const Arguments& a, const char* verb, int last) {
+  if (a.quiet) return {};
+  return [verb, last](int code) {
+    std::fprintf(stderr, "\r%s character %d of 32 to %d", verb, code, last);
+    if (code == last) std::fprintf(stderr, "\n");
+    std::fflush(stderr);
+  };
+}
+
+int reportFailures(const std::vector<CheckFailure>& failures, const std::string& file) {
+  for (const CheckFailure& f : failures)
+    std::cerr << "fontc: " << file << ": " << describe(f) << "\n";
+  std::cerr << "fontc: " << file << ": " << failures.size() << " fill failure(s)\n";
+  return kExitFailure;
+}
+
+int buildGfnCommand(Arguments& a) {
+  needArguments(a, 2, "gfn FONT OUT.GFN [options]");
+  GfnOptions o;
+  o.pixelSize = option(a, "size", o.pixelSize, 4, 32);
+  o.baseline = option(a, "baseline", o.baseline, 0, 15);
+  o.lastCode = option(a, "last-code", o.lastCode, 126, 254);
+  o.recordLength = option(a, "record-length", 0, 1, 256);
+  noOtherOptions(a);
+  const OutlineSource font(a.positional[1]);
+  writeFileAtomically(a.positional[2], buildGfn(font, o));
+  return 0;
+}
+
+int buildQfnCommand(Arguments& a) {
+  needArguments(a, 2, "qfn FONT OUT.QFN [options]");
+  QfnOptions o;
+  o.em = option(a, "em", o.em, 8, 64);
+  o.baseline = option(a, "baseline", o.baseline, 0, 63);
+  o.lastCode = option(a, "last-code", o.lastCode, 126, 254);
+  noOtherOptions(a);
+  const OutlineSource font(a.positional[1]);
+  GlyphCanvas canvas;
+  const auto glyphs = buildQfnGlyphs(canvas, font, o, progressLine(a, "seeding", o.lastCode));
+  const auto failures = checkQfnFont(canvas, glyphs, progressLine(a, "checking", o.lastCode));
+  if (!failures.empty()) {
+    reportFailures(failures, a.positional[2]);
+    std::cerr << "fontc: " << a.positional[2] << " not written\n";
+    return kExitFailure;
+  }
+  writeFileAtomically(a.positional[2], joinQfnRecords(glyphs));
+  return 0;
+}
+
+int checkCommand(Arguments& a) {
+  needArguments(a, 1, "check FILE.QFN");
+  noOtherOptions(a);
+  const auto glyphs = splitQfnRecords(readFileBytes(a.positional[1]));
+  GlyphCanvas canvas;
+  const auto failures = checkQfnFont(
+      canvas, glyphs, progressLine(a, "checking", 31 + static_cast<int>(glyphs.size())));
+  if (!failures.empty()) return reportFailures(failures, a.positional[1]);
+  if (!a.quiet)
+    std::cerr << "fontc: " << a.positional[1] << ": all " << glyphs.size() << " glyphs pass\n";
+  return 0;
+}
+
+int previewCommand(Arguments& a) {
+  needArguments(a, 2, "preview FILE.GFN|FILE.QFN OUT.png");
+  noOtherOptions(a);
+  std::string extension = std::filesystem::path(a.positional[1]).extension().string();
+  for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const auto bytes = readFileBytes(a.positional[1]);
+  GlyphCanvas canvas;
+  mq::pc::Frame sheet;
+  if (extension == ".GFN") {
+    sheet = previewSheet(canvas, FontKind::Gfn, readGfnGlyphs(bytes));
+  } else if (extension == ".QFN") {
+    sheet = previewSheet(canvas, FontKind::Qfn, splitQfnRecords(bytes));
+  } else {
+    throw UsageError("preview needs a .GFN or .QFN file");
+  }
+  const auto png = mq::host::encodePng(sheet);
+  writeFileAtomically(a.positional[2], png);
+  return 0;
+}
+
+int hercCommand(Arguments& a) {
+  needArguments(a, 1, "herc OUT.cpp");
+  noOtherOptions(a);
+  const std::string source = hercFontSource(deriveHercFont(mq::pc::kBiosFont8x14));
+  writeFileAtomically(a.positional[1], std::vector<uint8_t>(source.begin(), source.end()));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    Arguments a = parse(argc, argv);
+    if (a.help) {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (a.positional.empty()) throw UsageError("no command given");
+    const std::string& command = a.positional[0];
+    if (command == "gfn") return buildGfnCommand(a);
+    if (command == "qfn") return buildQfnCommand(a);
+    if (command == "check") return checkCommand(a);
+    if (command == "preview") return previewCommand(a);
+    if (command == "herc") return hercCommand(a);
+    throw UsageError("unknown command \"" + command + "\"");
+  } catch (const UsageError& e) {
+    std::cerr << "fontc: " << e.what() << "\nTry 'fontc --help'.\n";
+    return kExitUsage;
+  } catch (const FontError& e) {
+    std::cerr << "fontc: " << e.what() << "\n";
+    return kExitFailure;
+  } catch (const std::exception& e) {
+    std::cerr << "fontc: " << e.what() << "\n";
+    return kExitFailure;
+  } catch (const mq::pc::ProgramExit& e) {
+    std::cerr << "fontc: the emulated machine stopped: " << e.message << "\n";
+    return kExitFailure;
+  }
+}

@@ -1,0 +1,170 @@
+// The font tool: box decomposition, file framing and its errors, the fill
+// check's verdicts on hand-made glyphs, the Hercules font source, and the
+// demonstration's two fonts rebuilt byte for byte from Liberation Sans.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "pc/bios_fonts.hpp"
+#include "tools/fontc/font_files.hpp"
+#include "tools/fontc/gfn_builder.hpp"
+#include "tools/fontc/glyph_canvas.hpp"
+#include "tools/fontc/herc_font.hpp"
+#include "tools/fontc/qfn_builder.hpp"
+#include "tools/fontc/qfn_check.hpp"
+
+namespace mq::fontc {
+namespace {
+
+using namespace std::string_literals;
+namespace fs = std::filesystem;
+
+const fs::path kSourceDir = MQ_SOURCE_DIR;
+const fs::path kLiberationSans = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+
+using Grid = std::vector<std::vector<bool>>;
+
+Grid gridOf(const std::vector<std::string>& rows) {
+  Grid g(kGfnGrid, std::vector<bool>(kGfnGrid, false));
+  for (size_t y = 0; y < rows.size(); ++y)
+    for (size_t x = 0; x < rows[y].size(); ++x) g[y][x] = rows[y][x] == '#';
+  return g;
+}
+
+Grid paint(const std::vector<uint8_t>& strokes) {
+  Grid g(kGfnGrid, std::vector<bool>(kGfnGrid, false));
+  for (size_t i = 0; i + 1 < strokes.size(); i += 2)
+    for (int y = strokes[i] >> 4; y <= strokes[i + 1] >> 4; ++y)
+      for (int x = strokes[i] & 15; x <= (strokes[i + 1] & 15); ++x) g[y][x] = true;
+  return g;
+}
+
+TEST(FontcBoxes, CoverExactlyTheInkWithFewBoxes) {
+  struct Case {
+    std::vector<std::string> rows;
+    size_t boxes;
+  } cases[] = {
+      {{}, 0},
+      {{"#"}, 1},
+      {{"####", "#...", "#..."}, 2},
+      {{"#..#", "#..#", "####", "#..#"}, 3},
+      {std::vector<std::string>(16, std::string(16, '#')), 1},
+  };
+  for (const Case& c : cases) {
+    const Grid ink = gridOf(c.rows);
+    const auto strokes = boxesOf(ink);
+    EXPECT_EQ(strokes.size(), 2 * c.boxes) << c.rows.size();
+    EXPECT_EQ(paint(strokes), ink) << c.rows.size();
+  }
+}
+
+TEST(FontcFiles, QfnRecordsRoundTripAndTruncationIsReported) {
+  const std::vector<std::string> glyphs = {"\x06\x00"s, std::string(300, '\x41'), "\x09"s};
+  const auto file = joinQfnRecords(glyphs);
+  EXPECT_EQ(file.size(), 2 + 2 + 2 + 300 + 2 + 1u);
+  EXPECT_EQ(file[4], 0x2C);
+  EXPECT_EQ(file[5], 0x01);
+  EXPECT_EQ(splitQfnRecords(file), glyphs);
+  auto cut = file;
+  cut.pop_back();
+  EXPECT_THROW(splitQfnRecords(cut), FontError);
+  EXPECT_THROW(splitQfnRecords({0x05}), FontError);
+}
+
+TEST(FontcFiles, GfnGlyphsNeedARecordLength) {
+  std::vector<uint8_t> file = {'4', '\r', '\n', 0, 2, 0x12, 0x34, 0, 0, 0, 0, 0};
+  EXPECT_EQ(readGfnGlyphs(file), (std::vector<std::string>{"\x12\x34"s, ""s}));
+  EXPECT_THROW(readGfnGlyphs({'x', '1'}), FontError);
+  EXPECT_THROW(readGfnGlyphs({}), FontError);
+}
+
+TEST(FontcFiles, AFailedWriteLeavesNothingBehind) {
+  const fs::path folder = fs::temp_directory_path() / "mq-fontc-missing-folder";
+  fs::remove_all(folder);
+  EXPECT_THROW(writeFileAtomically(folder / "X.GFN", {1, 2, 3}), FontError);
+  EXPECT_FALSE(fs::exists(folder));
+  const fs::path file = fs::temp_directory_path() / "mq-fontc-written.bin";
+  writeFileAtomically(file, {1, 2, 3});
+  EXPECT_EQ(fs::file_size(file), 3u);
+  EXPECT_FALSE(fs::exists(file.string() + ".partial"));
+  fs::remove(file);
+}
+
+TEST(FontcFiles, AMissingOrBadOutlineFontIsAFontError) {
+  EXPECT_THROW(OutlineSource("no-such-font.ttf"), FontError);
+  const fs::path notAFont = fs::temp_directory_path() / "mq-fontc-not-a-font.ttf";
+  writeFileAtomically(notAFont, {'n', 'o', 't'});
+  EXPECT_THROW(OutlineSource(notAFont.string()), FontError);
+  fs::remove(notAFont);
+}
+
+// The check on hand-made glyphs: a square of 40 units, with a square hole
+// of 20 inside when `hole`, and the given fill entries.
+std::string squareGlyph(bool hole, const std::string& fills) {
+  std::string g = "\x30\x00\x80\x80\x28\x00\x28\x28\x00\x28\x00\x00"s;
+  if (hole) g += "\x8A\x8A\x1E\x0A\x1E\x1E\x0A\x1E\x0A\x0A"s;
+  return g + fills;
+}
+
+TEST(FontcCheck, JudgesLeaksHolesAndUnfilledRegions) {
+  GlyphCanvas canvas;
+  struct Case {
+    std::string glyph;
+    std::string failure;  // "" when the glyph passes
+  } cases[] = {
+      {squareGlyph(false, "\x54\x54"), ""},      {squareGlyph(true, "\x45\x45"), ""},
+      {squareGlyph(false, ""), "unfilled"},      {squareGlyph(true, "\x54\x54"), "hole"},
+      {squareGlyph(false, "\x7C\x7C"), "leaks"},
+  };
+  for (const Case& c : cases) {
+    canvas.setQfnGlyphs({""s, c.glyph});
+    const auto failures = checkQfnGlyph(canvas, 33, c.glyph);
+    if (c.failure.empty()) {
+      EXPECT_TRUE(failures.empty()) << describe(failures.front());
+      continue;
+    }
+    ASSERT_FALSE(failures.empty()) << c.failure;
+    EXPECT_NE(describe(failures.front()).find(c.failure), std::string::npos)
+        << describe(failures.front());
+  }
+}
+
+TEST(FontcSeeds, TheBuilderSeedsARingButNotItsHole) {
+  GlyphCanvas canvas;
+  const std::string ring = squareGlyph(true, "");
+  const std::string seeded = withSeeds(canvas, 33, ring);
+  ASSERT_GT(seeded.size(), ring.size());
+  canvas.setQfnGlyphs({""s, seeded});
+  EXPECT_TRUE(checkQfnGlyph(canvas, 33, seeded).empty());
+}
+
+TEST(FontcHerc, TheCommittedTableIsTheDerivedOne) {
+  const auto bytes = readFileBytes(kSourceDir / "text/hercfont.cpp");
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+            hercFontSource(deriveHercFont(pc::kBiosFont8x14)));
+}
+
+class FontcDemoFonts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(kLiberationSans)) GTEST_SKIP() << "Liberation Sans is not installed";
+  }
+};
+
+TEST_F(FontcDemoFonts, Helv12IsRebuiltByteForByte) {
+  const OutlineSource font(kLiberationSans.string());
+  EXPECT_EQ(buildGfn(font, GfnOptions{}), readFileBytes(kSourceDir / "data/HELV12.GFN"));
+}
+
+TEST_F(FontcDemoFonts, HelvIsRebuiltByteForByteAndPassesTheCheck) {
+  const OutlineSource font(kLiberationSans.string());
+  GlyphCanvas canvas;
+  const auto glyphs = buildQfnGlyphs(canvas, font, QfnOptions{});
+  EXPECT_TRUE(checkQfnFont(canvas, glyphs).empty());
+  EXPECT_EQ(joinQfnRecords(glyphs), readFileBytes(kSourceDir / "data/HELV.QFN"));
+}
+
+}  // namespace
+}  // namespace mq::fontc
