@@ -3,6 +3,8 @@
 // EGA 640 x 350 screen with a bitmap font of known widths.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -234,6 +236,44 @@ TEST_F(TitleTest, NoRampsOnEgaOrOnLaterVisits) {
   showTitle(-1, 0, video::kDisplayVga640);
   EXPECT_EQ(dac(9), (std::vector<int16_t>{1, 2, 3}));
   EXPECT_EQ(raisedFlags(), (std::vector<int16_t>{-1, -1, -1, -1}));
+}
+
+// Page 0 of the 640 x 350 screen, plane by plane, read through the
+// graphics controller's read map.
+std::vector<uint8_t> pageZero(pc::Machine& machine) {
+  constexpr uint16_t kGraphicsIndex = 0x3CE;
+  constexpr uint16_t kReadMap = 0x04;
+  constexpr uint16_t kPageBytes = 80 * 350;
+  std::vector<uint8_t> bytes;
+  for (uint16_t plane = 0; plane < 4; ++plane) {
+    machine.outw(kGraphicsIndex, static_cast<uint16_t>(plane << 8 | kReadMap));
+    for (uint16_t offset = 0; offset < kPageBytes; ++offset) {
+      bytes.push_back(machine.read(0xA000, offset));
+    }
+  }
+  machine.outw(kGraphicsIndex, kReadMap);
+  return bytes;
+}
+
+// With the demonstration's own fonts: the five passes of the first visit's
+// dissolve bring every pixel of the name onto page 0, so that it ends as a
+// later visit's straight copy does.
+TEST_F(TitleTest, TheDissolveLeavesWhatALaterVisitCopies) {
+  machine_.dos().setCurrentDirectory(std::filesystem::path(MQ_SOURCE_DIR) / "data");
+  VideoData[48] = 3;
+  text::LoadGfnFont("HELV12");
+  text::LoadQfnFont("HELV");
+  showTitle(0, -1, video::kDisplayEga640);
+  const std::vector<uint8_t> dissolved = pageZero(machine_);
+  showTitle(0, 0, video::kDisplayEga640);
+  const std::vector<uint8_t> copied = pageZero(machine_);
+  EXPECT_TRUE(dissolved == copied);
+  // The name stands in the dissolve area (x 160 to 479, y 64 to 199).
+  int lit = 0;
+  for (int y = 64; y <= 199; ++y) {
+    for (int x = 160; x <= 479; ++x) lit += basic::Point(x, y) == 14 ? 1 : 0;
+  }
+  EXPECT_GT(lit, 1000);
 }
 
 }  // namespace
