@@ -213,13 +213,17 @@ void LoadQfnFont(std::string_view name) {
   BlockReader reader{file, size};
   const int font = currentFont();
   const int last = QfnGlyph.table().upperBound();
-  for (int k = 1; k <= last && reader.bytesRemain(); ++k) {
+  // The first record is read whatever the size; an empty record (or an
+  // empty file) is ASC's "Illegal function call".
+  int k = 1;
+  do {
     const int lo = reader.nextByte();
     const int hi = reader.nextByte();
     std::string data = reader.take(lo + 256 * hi);
     QfnWidth(k, font) = static_cast<int16_t>(basic::Asc(data));
     QfnGlyph(k, font) = std::move(data);
-  }
+    ++k;
+  } while (k <= last && reader.bytesRemain());
   basic::Close(file);
   QfnWidth(1, font) = VideoData[kSpacing];
   if (kIndexOfG <= last) QfnHeight(font) = heightOfG(QfnGlyph(kIndexOfG, font));

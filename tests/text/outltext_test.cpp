@@ -106,9 +106,13 @@ TEST_F(OutlText, AFileEndingInsideARecordLeavesItShortAndTheRestAlone) {
   EXPECT_EQ(QfnGlyph(3, 0), "kept");
 }
 
-TEST_F(OutlText, AMissingFileIsBasicsFileNotFound) {
+TEST_F(OutlText, AMissingFileIsFileNotFoundAnEmptyRecordIllegal) {
   EXPECT_EQ(errorOf([] { LoadQfnFont("NONE"); }), 53);
   EXPECT_FALSE(fileExists("NONE.QFN"));
+  writeFile("EMPTY.QFN", "");
+  EXPECT_EQ(errorOf([] { LoadQfnFont("EMPTY"); }), 5);
+  writeFile("ZERO.QFN", record(glyph(9)) + "\x00\x00"s);
+  EXPECT_EQ(errorOf([] { LoadQfnFont("ZERO"); }), 5);
 }
 
 TEST_F(OutlText, SevenEighthsPutsGridNineSevenPixelsRight) {
