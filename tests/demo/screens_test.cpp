@@ -86,6 +86,13 @@ TEST(DemoScreens, TheShippedScriptGoesThroughEveryTourToEsc) {
   const std::vector<std::string> snaps = snapsOf(script);
   ASSERT_GE(snaps.size(), 10u);
   for (const std::string& snap : snaps) EXPECT_TRUE(fs::exists(folder.path() / snap)) << snap;
+  // The title after its opening, one screen of each tour, and the title
+  // again after the tours.
+  for (const char* picture : {"01-title.png", "04-pcx-panning.png", "07-primitives-logo.png",
+                              "10-benchmark-lines.png", "14-title-again.png"}) {
+    SCOPED_TRACE(picture);
+    expectReference(folder.path() / picture);
+  }
 }
 
 TEST(DemoScreens, HerculesDemonstrationDrawsItsLinesAndCircle) {
