@@ -2,6 +2,8 @@
 // outline font (TrueType or OpenType, through FreeType), checks the fills of
 // QFN files, and draws PNG sheets of either.
 // Depends on: fontc_lib.
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -114,9 +116,15 @@ void needArguments(const Arguments& a, size_t count, const char* what) {
 
 std::function<void(int)> progressLine(const Arguments& a, const char* verb, int last) {
   if (a.quiet) return {};
-  return [verb, last](int code) {
-    std::fprintf(stderr, "\r%s character %d of 32 to %d", verb, code, last);
-    if (code == last) std::fprintf(stderr, "\n");
+  // On a terminal one line counts up; elsewhere (a log) one line per step.
+  const bool terminal = ::isatty(STDERR_FILENO) != 0;
+  return [verb, last, terminal](int code) {
+    if (terminal) {
+      std::fprintf(stderr, "\r%s character %d of 32 to %d", verb, code, last);
+      if (code == last) std::fprintf(stderr, "\n");
+    } else if (code == 32) {
+      std::fprintf(stderr, "%s characters 32 to %d\n", verb, last);
+    }
     std::fflush(stderr);
   };
 }

@@ -153,6 +153,19 @@ class FontcDemoFonts : public ::testing::Test {
   }
 };
 
+TEST_F(FontcDemoFonts, GlyphsOffTheGridAndShortRecordsAreRefused) {
+  const OutlineSource font(kLiberationSans.string());
+  GfnOptions large;
+  large.pixelSize = 20;
+  EXPECT_THROW(buildGfn(font, large), FontError);
+  GfnOptions shortRecords;
+  shortRecords.recordLength = 8;
+  EXPECT_THROW(buildGfn(font, shortRecords), FontError);
+  QfnOptions low;
+  low.baseline = 60;
+  EXPECT_THROW(qfnOutline(font, 'g', low), FontError);
+}
+
 TEST_F(FontcDemoFonts, Helv12IsRebuiltByteForByte) {
   const OutlineSource font(kLiberationSans.string());
   EXPECT_EQ(buildGfn(font, GfnOptions{}), readFileBytes(kSourceDir / "data/HELV12.GFN"));
