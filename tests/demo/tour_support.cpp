@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "demo/mqdemo.hpp"
 #include "pc/bios_fonts.hpp"
@@ -15,20 +16,13 @@
 namespace mq::demo::testing {
 namespace {
 
-struct Rgb {
-  uint8_t r, g, b;
-  bool operator==(const Rgb&) const = default;
-};
+// What a pixel shows, comparable with the expected colours.
+using PixelKey = std::function<uint32_t(int x, int y)>;
 
-Rgb defaultColour(int attribute) {
+uint32_t defaultRgb(int attribute) {
   const auto dac = pc::video::egaColour(pc::video::kEgaDefaultPalette[attribute & 15]);
-  return {pc::video::expand6(dac.red), pc::video::expand6(dac.green), pc::video::expand6(dac.blue)};
-}
-
-Rgb pixel(const pc::Frame& frame, int x, int y) {
-  const uint8_t* p =
-      &frame.rgb[(static_cast<size_t>(y) * static_cast<size_t>(frame.width) + x) * 3];
-  return {p[0], p[1], p[2]};
+  return static_cast<uint32_t>(pc::video::expand6(dac.red)) << 16 |
+         static_cast<uint32_t>(pc::video::expand6(dac.green)) << 8 | pc::video::expand6(dac.blue);
 }
 
 const uint8_t* fontOf(int cellHeight) {
@@ -38,14 +32,14 @@ const uint8_t* fontOf(int cellHeight) {
 }
 
 // The code whose glyph the cell shows in these colours, or 1.
-char cellCode(const pc::Frame& frame, int x0, int y0, Rgb fg, Rgb bg, int cellHeight) {
+char cellCode(const PixelKey& pixel, int x0, int y0, uint32_t fg, uint32_t bg, int cellHeight) {
   uint8_t rows[16] = {};
   for (int line = 0; line < cellHeight; ++line) {
     for (int bit = 0; bit < 8; ++bit) {
-      const Rgb c = pixel(frame, x0 + bit, y0 + line);
-      if (c == fg && !(fg == bg)) {
+      const uint32_t c = pixel(x0 + bit, y0 + line);
+      if (c == fg && fg != bg) {
         rows[line] = static_cast<uint8_t>(rows[line] | (0x80 >> bit));
-      } else if (!(c == bg)) {
+      } else if (c != bg) {
         return '\x01';
       }
     }
@@ -59,6 +53,18 @@ char cellCode(const pc::Frame& frame, int x0, int y0, Rgb fg, Rgb bg, int cellHe
     }
   }
   return '\x01';
+}
+
+std::string readText(const PixelKey& pixel, int width, int height, int row, int column,
+                     size_t length, uint32_t fg, uint32_t bg, int cellHeight) {
+  std::string text;
+  for (size_t k = 0; k < length; ++k) {
+    const int x0 = (column - 1 + static_cast<int>(k)) * 8;
+    const int y0 = (row - 1) * cellHeight;
+    if (x0 + 8 > width || y0 + cellHeight > height) break;
+    text.push_back(cellCode(pixel, x0, y0, fg, bg, cellHeight));
+  }
+  return text;
 }
 
 // The fonts as the demonstration loads them, or empty tables while the
@@ -80,16 +86,30 @@ void ensureFontTables(const std::filesystem::path& folder) {
 
 std::string textAt(const pc::Frame& frame, int row, int column, size_t length, int colourWord,
                    int cellHeight) {
-  const Rgb fg = defaultColour(colourWord & 0xFF);
-  const Rgb bg = defaultColour(colourWord >> 8);
-  std::string text;
-  for (size_t k = 0; k < length; ++k) {
-    const int x0 = (column - 1 + static_cast<int>(k)) * 8;
-    const int y0 = (row - 1) * cellHeight;
-    if (x0 + 8 > frame.width || y0 + cellHeight > frame.height) break;
-    text.push_back(cellCode(frame, x0, y0, fg, bg, cellHeight));
-  }
-  return text;
+  const PixelKey rgb = [&frame](int x, int y) {
+    const uint8_t* p =
+        &frame.rgb[(static_cast<size_t>(y) * static_cast<size_t>(frame.width) + x) * 3];
+    return static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+  };
+  return readText(rgb, frame.width, frame.height, row, column, length,
+                  defaultRgb(colourWord & 0xFF), defaultRgb(colourWord >> 8), cellHeight);
+}
+
+int pagePixel(const std::vector<uint32_t>& cells, int x, int y) {
+  const uint32_t cell = cells[static_cast<size_t>(y * 80 + x / 8)];
+  const int bit = 7 - x % 8;
+  int colour = 0;
+  for (int plane = 0; plane < 4; ++plane) colour |= ((cell >> (8 * plane + bit)) & 1) << plane;
+  return colour;
+}
+
+std::string pageTextAt(const std::vector<uint32_t>& cells, int row, int column, size_t length,
+                       int colourWord) {
+  const PixelKey attribute = [&cells](int x, int y) {
+    return static_cast<uint32_t>(pagePixel(cells, x, y));
+  };
+  return readText(attribute, 640, 350, row, column, length, colourWord & 15, (colourWord >> 8) & 15,
+                  14);
 }
 
 bool showsText(const pc::Frame& frame, int row, int column, const std::string& text, int colourWord,
@@ -123,7 +143,7 @@ void WatchingHost::onFrame(pc::Machine& machine) {
         rule.repeatFrames > 0 && rule.framesSinceFired >= rule.repeatFrames && head == tail;
     if (now && (!rule.wasTrue || again)) {
       if (rule.key != 0) machine.keyboard().type(rule.key);
-      if (rule.then && !rule.wasTrue) rule.then(frame);
+      if (rule.then && (!rule.wasTrue || rule.thenOnRepeat)) rule.then(frame);
       rule.framesSinceFired = 0;
     }
     rule.wasTrue = now;

@@ -29,6 +29,13 @@ bool showsText(const pc::Frame& frame, int row, int column, const std::string& t
 // read without going through the bus.
 std::vector<uint32_t> pageCells(pc::Machine& machine, int page);
 
+// The colour of pixel (x, y) of such a page.
+int pagePixel(const std::vector<uint32_t>& cells, int x, int y);
+// Screen-font text on such a page, 14-line cells, by attribute numbers: the
+// same as textAt whatever the palette.
+std::string pageTextAt(const std::vector<uint32_t>& cells, int row, int column, size_t length,
+                       int colourWord);
+
 // A rule of the watching host: at each frame, once `when` turns true (after
 // being false, or at the first frame), the host types `key` (when not 0) and
 // calls `then` with the frame. With `repeatFrames` set, a key is typed again
@@ -39,6 +46,7 @@ struct FrameRule {
   char key = ' ';
   std::function<void(const pc::Frame&)> then = {};
   int repeatFrames = 0;
+  bool thenOnRepeat = false;  // calls `then` at every key, not only the first
   bool wasTrue = false;
   int framesSinceFired = 0;
 };
