@@ -87,6 +87,9 @@ TEST_F(HerculesScreen, DrawsIntoBothBanksAndShowsThePageAsked) {
   Pset({0, 0}, 1);
   EXPECT_EQ(pc.read(0xB800, 0x0000), 0x80);
   EXPECT_EQ(errorOf([] { Color(1); }), kErrIllegalFunctionCall);
+  Screen(0);  // back to the card's text mode
+  Print("TEXT AGAIN");
+  EXPECT_EQ(pc.textScreen().substr(0, 10), "TEXT AGAIN");
 }
 
 // The glyph of the BIOS font behind INT 43h, as a program reads it.
