@@ -2,6 +2,8 @@
 // last point at the centre, the pages and where they lie, CLS of the
 // active page only, the default palettes, and Hercules graphics only with
 // the resident driver.
+#include <array>
+
 #include "basic_machine.hpp"
 
 namespace {
@@ -152,6 +154,27 @@ class Palettes : public mq::basic::testing::BasicMachine {
     return {r.dh(), r.ch(), r.cl()};
   }
 };
+
+// SCREEN 1's COLOR background, palette as the monitor shows them.
+TEST_F(Palettes, Screen1ColorPicksTheBackgroundAndTheCgaPalette) {
+  Screen(1);
+  Pset({1, 0}, 1);
+  mq::pc::Frame frame;
+  auto rgb = [&](int x) {
+    pc.render(frame);
+    const uint8_t* p = &frame.rgb[static_cast<size_t>(x) * 3];
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  EXPECT_EQ(rgb(0), (std::array<int, 3>{0, 0, 0}));
+  const auto cyan = rgb(1);  // palette 1: cyan, magenta, white
+  EXPECT_TRUE(cyan[0] < cyan[1] && cyan[1] == cyan[2]) << cyan[0] << "," << cyan[1];
+  Color(1, 0);  // blue background, palette 0: green, red, brown
+  const auto green = rgb(1);
+  EXPECT_TRUE(green[1] > green[0] && green[1] > green[2]) << green[0] << "," << green[2];
+  const auto blue = rgb(0);
+  EXPECT_TRUE(blue[2] > blue[0] && blue[2] > blue[1]);
+  EXPECT_EQ(errorOf([] { Color(16); }), kErrIllegalFunctionCall);
+}
 
 TEST_F(Palettes, EachModeStartsWithItsDefaultColours) {
   Screen(9);
