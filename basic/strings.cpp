@@ -46,9 +46,12 @@ std::string fixedText(const Digits& d) {
   const int count = static_cast<int>(d.text.size());
   if (d.exponent >= count - 1) return d.text + std::string(d.exponent - count + 1, '0');
   if (d.exponent >= 0) {
-    return d.text.substr(0, d.exponent + 1) + "." + d.text.substr(d.exponent + 1);
+    std::string text = d.text.substr(0, d.exponent + 1);
+    return text.append(1, '.').append(d.text, static_cast<size_t>(d.exponent + 1));
   }
-  return "." + std::string(-d.exponent - 1, '0') + d.text;
+  std::string text(1, '.');
+  text.append(static_cast<size_t>(-d.exponent - 1), '0');
+  return text += d.text;
 }
 
 bool fitsFixed(const Digits& d) {
@@ -58,7 +61,7 @@ bool fitsFixed(const Digits& d) {
 
 std::string scientificText(const Digits& d) {
   std::string mantissa = d.text.substr(0, 1);
-  if (d.text.size() > 1) mantissa += "." + d.text.substr(1);
+  if (d.text.size() > 1) mantissa.append(1, '.').append(d.text, 1);
   char exponent[16];
   std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+',
                 std::abs(d.exponent));
@@ -97,7 +100,10 @@ std::string Str(double x) {
   return sign + (fitsFixed(d) ? fixedText(d) : scientificText(d));
 }
 
-std::string Str(int32_t x) { return (x < 0 ? "" : " ") + std::to_string(x); }
+std::string Str(int32_t x) {
+  std::string text = x < 0 ? "" : " ";
+  return text += std::to_string(x);
+}
 
 std::string Chr(int code) {
   if (code < 0 || code > 255) RaiseError(kErrIllegalFunctionCall);
