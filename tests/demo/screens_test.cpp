@@ -76,14 +76,31 @@ void expectReference(const fs::path& picture) {
       << picture.filename() << " differs from its reference";
 }
 
+const fs::path kShippedScript = kSource / "scripts" / "tours.txt";
+const std::string kSentinel = "still-running.png";
+
+// Plays the shipped script with one more snapshot well after its ESC: a
+// program that ended on ESC leaves it untaken, and the runner says so.
+Played playShippedScript(const TempFolder& folder, const std::string& options = "") {
+  const fs::path script = folder.path() / "tours-then-sentinel.txt";
+  fs::copy_file(kShippedScript, script);
+  std::ofstream(script, std::ios::app) << "wait 5\nsnap " << kSentinel << "\n";
+  return play(folder, script, options);
+}
+
+void expectEndedOnEsc(const TempFolder& folder, const Played& played) {
+  EXPECT_EQ(played.status, 0);
+  EXPECT_NE(played.errors.find("the program ended before line"), std::string::npos)
+      << played.errors;
+  EXPECT_NE(played.errors.find(kSentinel), std::string::npos) << played.errors;
+  EXPECT_FALSE(fs::exists(folder.path() / kSentinel));
+}
+
 TEST(DemoScreens, TheShippedScriptGoesThroughEveryTourToEsc) {
   TempFolder folder;
   folder.addDemoFiles();
-  const fs::path script = kSource / "scripts" / "tours.txt";
-  const Played played = play(folder, script);
-  EXPECT_EQ(played.status, 0);
-  EXPECT_EQ(played.errors, "");
-  const std::vector<std::string> snaps = snapsOf(script);
+  expectEndedOnEsc(folder, playShippedScript(folder));
+  const std::vector<std::string> snaps = snapsOf(kShippedScript);
   ASSERT_GE(snaps.size(), 10u);
   for (const std::string& snap : snaps) EXPECT_TRUE(fs::exists(folder.path() / snap)) << snap;
   // The title after its opening, one screen of each tour, and the title
@@ -92,6 +109,18 @@ TEST(DemoScreens, TheShippedScriptGoesThroughEveryTourToEsc) {
                               "10-benchmark-lines.png", "14-title-again.png"}) {
     SCOPED_TRACE(picture);
     expectReference(folder.path() / picture);
+  }
+}
+
+// Every wait on the BIOS tick count ends although the count starts again
+// from 0 at midnight: started shortly before it, midnight falls into the
+// title's colour ramps, the PCX tour's dissolve and pan, and the benchmarks.
+TEST(DemoScreens, TheToursRunThroughMidnight) {
+  for (const char* start : {"23:59:50", "23:59:25", "23:58:30"}) {
+    SCOPED_TRACE(start);
+    TempFolder folder;
+    folder.addDemoFiles();
+    expectEndedOnEsc(folder, playShippedScript(folder, std::string("--time ") + start));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "basic/basic.hpp"
 #include "demo/tours.hpp"
 #include "input/input.hpp"
+#include "pc/program_exit.hpp"
 #include "pc/run.hpp"
 #include "text/drawtext.hpp"
 #include "text/outltext.hpp"
@@ -30,6 +31,18 @@ constexpr int kLight = 15;
 constexpr int kDark = 8;
 constexpr int kFrame = 0;
 constexpr auto kTicksPerDay = static_cast<int32_t>(pc::Clock::kTicksPerDay);
+
+// Stops a run that has gone on for a minute of emulated time: a wait that
+// missed its end.
+class MinuteLimit : public pc::Host {
+ public:
+  void onFrame(pc::Machine&) override {
+    if (++frames_ > 70 * 60) throw pc::HostStop{};
+  }
+
+ private:
+  int frames_ = 0;
+};
 
 // A fresh VGA machine in the demonstration's mode and defaults, with a
 // bitmap font whose every character is `width` pixels wide and draws one
@@ -210,7 +223,10 @@ TEST_F(TitleTest, WaitKeyOrClickEndsWhileAMouseButtonIsDown) {
 TEST_F(TitleTest, FirstVgaTitleRampsTheBlueAcrossMidnight) {
   machine_.setTimeOfDay(86400.0 - 3.0);
   const int32_t start = input::BiosTicks();
-  showTitle(-1, -1, video::kDisplayVga640);
+  MinuteLimit limit;
+  machine_.setHost(&limit);
+  EXPECT_NO_THROW(showTitle(-1, -1, video::kDisplayVga640));
+  machine_.setHost(nullptr);
   const int32_t now = input::BiosTicks();
   EXPECT_LT(now, start);
   EXPECT_GE(now + kTicksPerDay - start, 162);
