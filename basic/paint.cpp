@@ -39,7 +39,8 @@ void flood(PaintRegion& region, Pixel seed, PaintSpan paintSpan) {
     if (!paintSpan(p.y, left, right)) continue;
     for (const int row : {p.y + 1, p.y - 1}) {
       if (row < 0 || row >= region.height()) continue;
-      for (int x = region.nextOpen(row, left); x <= right; x = region.nextOpen(row, x)) {
+      for (int x = region.nextOpen(row, left, right); x <= right;
+           x = region.nextOpen(row, x, right)) {
         seeds.push_back({x, row});
         x = region.nextBlocked(row, x);
       }

@@ -25,8 +25,7 @@ PaintRegion::PaintRegion(PixelPort& port, int border)
       width_(port.mode().width),
       height_(port.mode().height),
       words_((width_ + kWordBits - 1) / kWordBits),
-      borderRows_(static_cast<size_t>(words_) * height_),
-      reached_(static_cast<size_t>(words_) * height_),
+      closed_(static_cast<size_t>(words_) * height_),
       loaded_(static_cast<size_t>(height_)),
       scratch_(static_cast<size_t>(words_)) {}
 
@@ -35,15 +34,13 @@ void PaintRegion::loadBorder(int y) {
   port_.borderBits(y, border_, scratch_);
   const int spare = words_ * kWordBits - width_;
   if (spare > 0) scratch_.back() |= fromBit(kWordBits - spare);
-  std::copy(scratch_.begin(), scratch_.end(),
-            borderRows_.begin() + static_cast<ptrdiff_t>(y) * words_);
-  loaded_[static_cast<size_t>(y)] = true;
+  std::copy(scratch_.begin(), scratch_.end(), closed_.begin() + static_cast<ptrdiff_t>(y) * words_);
+  loaded_[static_cast<size_t>(y)] = 1;
 }
 
 uint64_t PaintRegion::closedWord(int y, int word) {
   if (!loaded_[static_cast<size_t>(y)]) loadBorder(y);
-  const size_t at = static_cast<size_t>(y) * words_ + word;
-  return borderRows_[at] | reached_[at];
+  return closed_[static_cast<size_t>(y) * words_ + word];
 }
 
 bool PaintRegion::blocked(int x, int y) {
@@ -61,12 +58,13 @@ int PaintRegion::nextBlocked(int y, int x) {
   return word * kWordBits + std::countr_zero(bits);
 }
 
-int PaintRegion::nextOpen(int y, int x) {
+int PaintRegion::nextOpen(int y, int x, int last) {
   if (x >= width_) return width_;
   int word = x / kWordBits;
+  const int lastWord = std::min(last, width_ - 1) / kWordBits;
   uint64_t bits = ~closedWord(y, word) & fromBit(x % kWordBits);
   while (bits == 0) {
-    if (++word == words_) return width_;
+    if (++word > lastWord) return std::max(last + 1, width_);
     bits = ~closedWord(y, word);
   }
   const int open = word * kWordBits + std::countr_zero(bits);
@@ -85,7 +83,8 @@ int PaintRegion::previousBlocked(int y, int x) {
 }
 
 void PaintRegion::close(int y, int x1, int x2) {
-  uint64_t* row = reached_.data() + static_cast<size_t>(y) * words_;
+  if (!loaded_[static_cast<size_t>(y)]) loadBorder(y);
+  uint64_t* row = closed_.data() + static_cast<size_t>(y) * words_;
   const int first = x1 / kWordBits;
   const int last = x2 / kWordBits;
   for (int word = first; word <= last; ++word) {

@@ -24,8 +24,9 @@ class PaintRegion {
   int nextBlocked(int y, int x);
   // The last closed pixel at or before x in row y (-1 when none).
   int previousBlocked(int y, int x);
-  // The first open pixel at or after x in row y (the width when none).
-  int nextOpen(int y, int x);
+  // The first open pixel at or after x in row y; past `last` (or the
+  // width) when there is none up to `last`.
+  int nextOpen(int y, int x, int last);
   // Closes pixels x1 .. x2 of row y: the fill has been there.
   void close(int y, int x1, int x2);
 
@@ -42,9 +43,10 @@ class PaintRegion {
   int width_;
   int height_;
   int words_;  // 64-bit words per row
-  std::vector<uint64_t> borderRows_;
-  std::vector<uint64_t> reached_;
-  std::vector<bool> loaded_;
+  // A row's border bits once read, with the reached pixels added; the
+  // fill reaches only rows already read.
+  std::vector<uint64_t> closed_;
+  std::vector<uint8_t> loaded_;
   std::vector<uint64_t> scratch_;
 };
 

@@ -4,6 +4,7 @@
 // Depends on: basic/pixels, basic/screen_state, pc/machine.
 #include "basic/pixels.hpp"
 
+#include <array>
 #include <memory>
 
 #include "basic/screen_state.hpp"
@@ -32,6 +33,17 @@ pc::Machine& bus() { return pc::machine(); }
 void setRegister(uint16_t indexPort, uint8_t index, uint8_t value) {
   bus().outw(indexPort, static_cast<uint16_t>(index | (value << 8)));
 }
+
+// Each byte with its bits in the opposite order.
+constexpr std::array<uint8_t, 256> kReversedBits = [] {
+  std::array<uint8_t, 256> table{};
+  for (int value = 0; value < 256; ++value) {
+    for (int bit = 0; bit < 8; ++bit) {
+      if (value & (1 << bit)) table[value] = static_cast<uint8_t>(table[value] | (0x80 >> bit));
+    }
+  }
+  return table;
+}();
 
 uint8_t pixelBit(int x) { return static_cast<uint8_t>(0x80 >> (x & 7)); }
 
@@ -75,9 +87,12 @@ class PlanarPort : public PixelPort {
 
   void span(int y, int x1, int x2, int colour) override {
     const uint8_t value = planeBits(colour);
+    int lastMask = -1;
     forEachByte(y, x1, x2, [&](uint16_t offset, uint8_t mask) {
-      setRegister(kGcIndexPort, GcBitMask, mask);
-      bus().read(segment_, offset);
+      if (mask != lastMask) setRegister(kGcIndexPort, GcBitMask, mask);
+      lastMask = mask;
+      // A whole byte takes every bit from the value: no latches needed.
+      if (mask != kAllBits) bus().read(segment_, offset);
       bus().write(segment_, offset, value);
     });
   }
@@ -123,8 +138,7 @@ class PlanarPort : public PixelPort {
     for (int byte = 0; byte < mode_.width / 8; ++byte) {
       const uint8_t match = bus().read(segment_, static_cast<uint16_t>(rowStart + byte));
       // Video bit 7 is the leftmost pixel; the words keep pixel x at bit x.
-      uint64_t bits = 0;
-      for (int i = 0; i < 8; ++i) bits |= static_cast<uint64_t>((match >> (7 - i)) & 1) << i;
+      const uint64_t bits = kReversedBits[match];
       words[static_cast<size_t>(byte / 8)] |= bits << ((byte % 8) * 8);
     }
     // Back to the write mode that begin() set, for the spans that follow.
