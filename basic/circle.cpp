@@ -87,12 +87,17 @@ void plotIfOnScreen(PixelPort& port, int x, int y, int colour) {
   if (detail::onScreen(port.mode(), x, y)) port.plot(x, y, colour);
 }
 
+// Pixel positions round as CINT does, but a radius running far off the
+// screen is no overflow: its pixels there are skipped.
+int roundedPixel(double v) { return static_cast<int>(std::nearbyint(v)); }
+
 void radius(PixelPort& port, Pixel c, double angle, double a, double b, int colour) {
-  const Pixel end{c.x + Cint(a * std::cos(angle)), c.y - Cint(b * std::sin(angle))};
+  const Pixel end{c.x + roundedPixel(a * std::cos(angle)), c.y - roundedPixel(b * std::sin(angle))};
   const int steps = std::max(std::abs(end.x - c.x), std::abs(end.y - c.y));
   for (int i = 0; i <= steps; ++i) {
     const double t = steps == 0 ? 0 : static_cast<double>(i) / steps;
-    plotIfOnScreen(port, Cint(c.x + t * (end.x - c.x)), Cint(c.y + t * (end.y - c.y)), colour);
+    plotIfOnScreen(port, roundedPixel(c.x + t * (end.x - c.x)),
+                   roundedPixel(c.y + t * (end.y - c.y)), colour);
   }
 }
 

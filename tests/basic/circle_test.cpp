@@ -138,7 +138,9 @@ TEST_F(CircleTest, ClipsAtTheEdgesMovesTheLastPointAndChecksAngles) {
   Circle({0, 0}, 10, 1);
   EXPECT_EQ(Point(10, 0), 1);
   EXPECT_EQ(Point(0, 10), 1);
-  Circle({639, 479}, 5000, 1);  // entirely off the screen
+  Circle({639, 479}, 5000, 1);                   // entirely off the screen
+  Circle({30000, 100}, 10000, 1, -0.1f, -3.0f);  // radii far off the screen
+  EXPECT_EQ(gcRegister(0x05) & 0x0B, 0);
   Circle({300, 200}, 5, 1);
   Pset(Step(1, 0), 2);  // the centre was the last point
   EXPECT_EQ(Point(301, 200), 2);
