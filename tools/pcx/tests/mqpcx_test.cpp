@@ -41,7 +41,13 @@ class MqpcxTest : public ::testing::Test {
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
   }
-  std::string path(const std::string& name) const { return "'" + (folder_ / name).string() + "'"; }
+  // The file's name quoted for the shell.
+  std::string path(const std::string& name) const {
+    std::string quoted = (folder_ / name).string();
+    quoted.insert(quoted.begin(), '\'');
+    quoted.push_back('\'');
+    return quoted;
+  }
 
   std::filesystem::path folder_;
 };
