@@ -20,6 +20,7 @@ constexpr uint8_t GcReadMapSelect = 4;
 constexpr uint8_t GcMode = 5;
 constexpr uint8_t GcColorDontCare = 7;
 constexpr uint8_t GcBitMask = 8;
+constexpr uint8_t kWriteMode1 = 0x01;
 constexpr uint8_t kWriteMode2 = 0x02;
 constexpr uint8_t kReadMode1 = 0x08;
 constexpr uint8_t kAllPlanes = 0x0F;
@@ -129,6 +130,19 @@ class PlanarPort : public PixelPort {
     return shows;
   }
 
+  // Write mode 1 stores the latches that the read of the source loaded:
+  // all four planes of eight pixels per byte.
+  void copyRow(int from, int to) override {
+    setRegister(kGcIndexPort, GcMode, kWriteMode1);
+    const uint16_t source = address(0, from);
+    const uint16_t target = address(0, to);
+    for (int byte = 0; byte < mode_.bytesPerRow; ++byte) {
+      bus().read(segment_, static_cast<uint16_t>(source + byte));
+      bus().write(segment_, static_cast<uint16_t>(target + byte), 0);
+    }
+    setRegister(kGcIndexPort, GcMode, kWriteMode2);
+  }
+
   // Read mode 1 compares eight pixels at once with the border colour.
   void borderBits(int y, int border, std::vector<uint64_t>& words) override {
     setRegister(kGcIndexPort, GcColorCompare, planeBits(border));
@@ -229,6 +243,16 @@ class PackedPort : public PixelPort {
     return (bus().read(segment_, p.offset) >> p.shift) & p.mask;
   }
 
+  // A row's bytes lie together in every packed layout.
+  void copyRow(int from, int to) override {
+    const uint16_t source = place(0, from).offset;
+    const uint16_t target = place(0, to).offset;
+    for (int byte = 0; byte < mode_.bytesPerRow; ++byte) {
+      bus().write(segment_, static_cast<uint16_t>(target + byte),
+                  bus().read(segment_, static_cast<uint16_t>(source + byte)));
+    }
+  }
+
  private:
   struct Place {
     uint16_t offset;
@@ -283,6 +307,10 @@ void PixelPort::borderBits(int y, int border, std::vector<uint64_t>& words) {
   for (int x = 0; x < mode_.width; ++x) {
     if (read(x, y) == border) words[static_cast<size_t>(x / 64)] |= uint64_t{1} << (x % 64);
   }
+}
+
+void PixelPort::copyRow(int from, int to) {
+  for (int x = 0; x < mode_.width; ++x) plot(x, to, read(x, from));
 }
 
 int PixelPort::tileColour(const Tile& tile, int x, int y) const {

@@ -51,6 +51,9 @@ class PixelPort {
   // end(): spans may follow.
   virtual void borderBits(int y, int border, std::vector<uint64_t>& words);
 
+  // Row `from` copied onto row `to`, between begin() and end().
+  virtual void copyRow(int from, int to);
+
   // The colour a tile gives pixel x of row y.
   int tileColour(const Tile& tile, int x, int y) const;
   const ModeInfo& mode() const { return mode_; }

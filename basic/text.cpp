@@ -2,12 +2,13 @@
 // time does in text and graphics modes: the cursor set with AH=02h, each
 // character written with AH=09h (colour or attribute in BL, on the active
 // page in BH), the cursor advanced here, the window scrolled with AH=06h.
-// On the Hercules graphics screen the resident driver's part is done here.
-// Depends on: basic/screen_state, basic/herc_text, basic/strings, basic/errors.
+// Where the BIOS cannot (Hercules graphics, a page not shown) the run time
+// draws the characters itself.
+// Depends on: basic/screen_state, basic/graphics_text, basic/strings, basic/errors.
 #include "basic/text.hpp"
 
 #include "basic/errors.hpp"
-#include "basic/herc_text.hpp"
+#include "basic/graphics_text.hpp"
 #include "basic/screen_state.hpp"
 #include "basic/strings.hpp"
 
@@ -64,8 +65,8 @@ void placeCursor(const ScreenState& s) {
 }
 
 void scrollUp(const ScreenState& s) {
-  if (s.mode->layout == Layout::Hercules) {
-    detail::hercScrollUp(s);
+  if (detail::drawsOwnText(s)) {
+    detail::scrollGraphicsUp(s);
     return;
   }
   const auto corner = static_cast<uint16_t>(((s.mode->rows - 1) << 8) | (s.mode->columns - 1));
@@ -90,9 +91,8 @@ void putCharacter(ScreenState& s, char c) {
   // A line end pending from the last column happens before the next character.
   if (s.column > s.mode->columns) newLine(s);
   placeCursor(s);
-  if (s.mode->layout == Layout::Hercules) {
-    // The BIOS knows only the card's text mode; the driver draws the glyph.
-    detail::hercPutCharacter(s, s.row, s.column, c);
+  if (detail::drawsOwnText(s)) {
+    detail::putGlyph(s, s.row, s.column, c);
   } else {
     videoBios(ax(kWriteCharacter, static_cast<uint8_t>(c)),
               static_cast<uint16_t>(pageWord(s) | characterColour(s)), 1);

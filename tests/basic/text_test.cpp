@@ -98,6 +98,37 @@ TEST_F(Text, GraphicsModesDrawTheGlyphInTheForegroundOnColourZero) {
   EXPECT_EQ(Pos(), 4);
 }
 
+// The BIOS writes graphics characters on the shown page only; on a hidden
+// page the run time draws them itself, and the two pictures agree.
+TEST_F(Text, PrintOnAHiddenPageLooksAsOnTheShownOne) {
+  Screen(9);
+  auto drawPage = [] {
+    Line({0, 0}, {639, 349}, 2, LineShape::FilledBox);
+    Color(14);
+    Locate(3, 5);
+    Print("Hello,", Sep::Comma);
+    Print(12.5);
+    Locate(25, 70);
+    Print("bottom");  // scrolls the page one row
+    Print("last", Sep::Semicolon);
+  };
+  drawPage();
+  Screen({}, {}, 1, 0);
+  drawPage();
+  int differ = 0;
+  for (int y = 0; y < 350; ++y) {
+    for (int x = 0; x < 640; x += 3) {
+      if (planarPixel(0xA000, x, y) != planarPixel(0xA800, x, y) && ++differ < 5) {
+        ADD_FAILURE() << x << "," << y;
+      }
+    }
+  }
+  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(planarPixel(0xA800, 0, 349), 0);  // the scrolled-in row is clear
+  Screen({}, {}, 0, 0);
+  EXPECT_EQ(Point(0, 349), 0);
+}
+
 TEST_F(Text, ScreenModesHaveTheirTextGeometry) {
   struct Case {
     int mode, rows, columns;
