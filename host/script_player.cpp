@@ -11,6 +11,10 @@ namespace mq::host {
 namespace {
 
 constexpr int kBiosBufferKeys = 15;
+// How long a key waits for room in a full buffer. A program that reads no
+// key for that long is not going to: the key is then pressed anyway and the
+// full buffer drops it, as a PC's BIOS does, so the script goes on to its end.
+constexpr uint64_t kMaxKeyHoldNs = 10'000'000'000;
 
 bool keyboardFull(pc::Machine& machine) { return machine.keyboard().waiting() >= kBiosBufferKeys; }
 
@@ -81,7 +85,7 @@ ScriptPlayer::Step ScriptPlayer::perform(const script::Command& command, pc::Mac
 // The prefixes hold their keys for the stroke only; Alt goes back to what
 // `alt down` / `alt up` left.
 ScriptPlayer::Step ScriptPlayer::strokeKey(const script::KeyStroke& stroke, pc::Machine& machine) {
-  if (keyboardFull(machine)) return Step::Retry;
+  if (mustWaitForRoom(machine)) return Step::Retry;
   pc::Keyboard& keyboard = machine.keyboard();
   keyboard.setShift(stroke.modifiers.shift);
   keyboard.setCtrl(stroke.modifiers.ctrl);
@@ -96,9 +100,21 @@ ScriptPlayer::Step ScriptPlayer::strokeKey(const script::KeyStroke& stroke, pc::
 // One character a frame; the command is done after its last character.
 ScriptPlayer::Step ScriptPlayer::typeNext(const script::TypeText& text, pc::Machine& machine) {
   if (typed_ >= text.text.size()) return Step::Next;
-  if (keyboardFull(machine)) return Step::Retry;
+  if (mustWaitForRoom(machine)) return Step::Retry;
   machine.keyboard().type(text.text[typed_++]);
   return typed_ < text.text.size() ? Step::Retry : Step::EndFrame;
+}
+
+bool ScriptPlayer::mustWaitForRoom(pc::Machine& machine) {
+  const uint64_t now = machine.clock().nowNs();
+  if (!keyboardFull(machine)) {
+    fullSinceNs_.reset();
+    return false;
+  }
+  if (!fullSinceNs_) fullSinceNs_ = now;
+  if (now - *fullSinceNs_ < kMaxKeyHoldNs) return true;
+  fullSinceNs_.reset();
+  return false;
 }
 
 void ScriptPlayer::snap(const script::Snap& s, pc::Machine& machine) {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -43,14 +44,17 @@ class ScriptPlayer : public pc::Host {
   Step perform(const script::Command& command, pc::Machine& machine);
   Step strokeKey(const script::KeyStroke& stroke, pc::Machine& machine);
   Step typeNext(const script::TypeText& text, pc::Machine& machine);
+  // True while a key must wait for room in the BIOS buffer.
+  bool mustWaitForRoom(pc::Machine& machine);
   void snap(const script::Snap& snap, pc::Machine& machine);
 
   std::vector<ScriptLine> commands_;
   std::filesystem::path snapFolder_;
   size_t next_ = 0;
-  size_t typed_ = 0;      // characters of the current `type` already given
-  uint64_t dueNs_ = 0;    // emulated time before which nothing more runs
-  bool altHeld_ = false;  // by `alt down`
+  std::optional<uint64_t> fullSinceNs_;  // since when the buffer has been full
+  size_t typed_ = 0;                     // characters of the current `type` already given
+  uint64_t dueNs_ = 0;                   // emulated time before which nothing more runs
+  bool altHeld_ = false;                 // by `alt down`
   pc::Frame frame_;
 };
 

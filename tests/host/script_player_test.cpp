@@ -84,6 +84,15 @@ TEST_F(PlayerTest, KeysWaitForRoomInAFullBufferAndNoneIsLost) {
   EXPECT_EQ(received, text);
 }
 
+TEST_F(PlayerTest, AProgramThatReadsNoKeysStillGetsToTheScriptsEnd) {
+  // Twenty keys for a full buffer, then the end: the keys that found no room
+  // are dropped after a while, as the BIOS drops them, and the script ends.
+  EXPECT_TRUE(play("type \"twenty keys to spare!\"\nkey enter\nwait 1", [this] {
+    for (;;) machine.charge(1000);
+  }));
+  EXPECT_EQ(machine.keyboard().waiting(), 15);
+}
+
 TEST_F(PlayerTest, ModifierPrefixesHoldOnlyForTheirKeystroke) {
   std::vector<uint16_t> words;
   std::vector<bool> altSeen;
