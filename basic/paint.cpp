@@ -24,7 +24,8 @@ using detail::Tile;
 
 constexpr size_t kMaxTileBytes = 64;
 
-// Paints one span; false when the span must not spread (it already showed
+// The span fill from the seed. paintSpan(y, x1, x2) paints one span and
+// answers false when the fill must not spread from it (it already showed
 // the tile).
 template <class PaintSpan>
 void flood(PaintRegion& region, Pixel seed, PaintSpan paintSpan) {
