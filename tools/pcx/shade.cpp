@@ -13,29 +13,33 @@
 namespace mq::tools {
 namespace {
 
+// The default EGA colours, so that the title screen's texts and the tours
+// that follow keep their colours under this picture's palette, except entry
+// 9: pure bright blue instead of light blue.
 enum Colour : uint8_t {
   kBlack,
   kBlue,
-  kNavy,
-  kSteel,
+  kGreen,
+  kCyan,
   kRed,
-  kLightRed,
-  kDarkRed,
+  kMagenta,
+  kBrown,
   kGrey,
   kDarkGrey,
   kBrightBlue,  // index 9: the colour the title screen cycles
-  kGreen,
   kLightGreen,
-  kDarkGreen,
+  kLightCyan,
+  kLightRed,
+  kLightMagenta,
   kYellow,
-  kOrange,
   kWhite
 };
 
 std::vector<Rgb> shadeColours() {
-  return {{0, 0, 0},  {0, 0, 170},     {0, 0, 85},    {0, 85, 170},   {170, 0, 0}, {255, 85, 85},
-          {85, 0, 0}, {170, 170, 170}, {85, 85, 85},  {0, 0, 255},    {0, 170, 0}, {85, 255, 85},
-          {0, 85, 0}, {255, 255, 85},  {255, 170, 0}, {255, 255, 255}};
+  return {{0, 0, 0},     {0, 0, 170},    {0, 170, 0},    {0, 170, 170},
+          {170, 0, 0},   {170, 0, 170},  {170, 85, 0},   {170, 170, 170},
+          {85, 85, 85},  {0, 0, 255},    {85, 255, 85},  {85, 255, 255},
+          {255, 85, 85}, {255, 85, 255}, {255, 255, 85}, {255, 255, 255}};
 }
 
 constexpr int kTitleRows = 152;
@@ -62,10 +66,10 @@ void drawSphere(Canvas& c, const Sphere& s) {
   }
 }
 
-// The field of colour 9: pure over a wide core, dithered through blue and
-// navy towards the picture's edges.
+// The field of colour 9: pure over a wide core, dithered through blue
+// towards the picture's edges.
 void drawTitleField(Canvas& c) {
-  static const std::vector<uint8_t> kRamp = {kNavy, kBlue, kBrightBlue};
+  static const std::vector<uint8_t> kRamp = {kBlack, kBlue, kBrightBlue};
   for (int y = 0; y < kTitleRows; ++y) {
     for (int x = 0; x < kPictureWidth; ++x) {
       const double dx = (x - 400.0) / 330.0, dy = (y - 78.0) / 105.0;
@@ -80,8 +84,7 @@ void drawTitleField(Canvas& c) {
 void drawFloor(Canvas& c) {
   for (int y = kTitleRows; y < kHorizon; ++y) {
     const double t = 1.0 - double(y - kTitleRows) / (kHorizon - kTitleRows);
-    for (int x = 0; x < kPictureWidth; ++x)
-      c.set(x, y, ditherRamp({kBlack, kNavy, kBlue}, t, x, y));
+    for (int x = 0; x < kPictureWidth; ++x) c.set(x, y, ditherRamp({kBlack, kBlue}, t, x, y));
   }
   for (int y = kHorizon; y < kPictureHeight; ++y) {
     const double depth = 1.0 / (y - kHorizon + 6.0);
@@ -114,11 +117,11 @@ IndexedImage shadePicture() {
   Canvas c(shadeColours());
   drawTitleField(c);
   drawFloor(c);
-  drawSphere(c, {86, 78, 60, {kBlack, kDarkRed, kRed, kLightRed, kWhite}});
+  drawSphere(c, {86, 78, 60, {kBlack, kRed, kLightRed, kWhite}});
   const Sphere floorSpheres[] = {
-      {150, 282, 46, {kBlack, kDarkGreen, kGreen, kLightGreen, kWhite}},
-      {330, 250, 62, {kBlack, kNavy, kBlue, kBrightBlue, kWhite}},
-      {520, 272, 54, {kDarkRed, kOrange, kYellow, kWhite}},
+      {150, 282, 46, {kBlack, kGreen, kLightGreen, kWhite}},
+      {330, 250, 62, {kBlack, kBlue, kBrightBlue, kWhite}},
+      {520, 272, 54, {kBlack, kBrown, kYellow, kWhite}},
   };
   for (const Sphere& s : floorSpheres) drawShadow(c, s);
   for (const Sphere& s : floorSpheres) drawSphere(c, s);
