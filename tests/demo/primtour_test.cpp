@@ -126,6 +126,15 @@ TEST_F(PrimitivesTourTest, KeysTakeTheTourThroughItsFourParts) {
   EXPECT_EQ(basic::Inkey(), "") << "every key was used";
 }
 
+TEST_F(PrimitivesTourTest, AChoiceInAMenuEndsTheMenuPartAsEnterDoes) {
+  // Alt+F opens "File"; its hot key N chooses "New Program".
+  host_.altKeyAt(20, pc::Key::F);
+  host_.typeAt(30, 'n');
+  ASSERT_TRUE(playing([this] { LogoAndMenus(menuText_, menuState_); }));
+  EXPECT_EQ(basic::Inkey(), "");
+  EXPECT_EQ(VideoData[57], 1);
+}
+
 TEST(PrimitivesTourInTheDemo, RunsHeadlessAndReturnsToTheTitleScreen) {
   TempFolder folder;
   folder.addDemoFiles();

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -32,31 +33,40 @@ namespace mq::demo::testing {
 // Input at frame numbers counted from the start of the test.
 class TourHost : public pc::Host {
  public:
-  void typeAt(int frame, char key) { keys_[frame] = key; }
-  void buttonAt(int frame, bool down) { buttons_[frame] = down; }
-  void stopAfter(int frames) { lastFrame_ = frames; }
+  using Event = std::function<void(pc::Machine&)>;
+  void at(int frame, Event event) { events_.emplace(frame, std::move(event)); }
+  void typeAt(int frame, char key) {
+    at(frame, [key](pc::Machine& m) {
+      if (key == '\x1b') {
+        m.keyboard().press(pc::Key::Escape);
+      } else {
+        m.keyboard().type(key);
+      }
+    });
+  }
+  void buttonAt(int frame, bool down) {
+    at(frame, [down](pc::Machine& m) { m.mouse().setButton(0, down); });
+  }
+  void altKeyAt(int frame, pc::Key key) {
+    at(frame, [key](pc::Machine& m) {
+      m.keyboard().setAlt(true);
+      m.keyboard().press(key);
+      m.keyboard().setAlt(false);
+    });
+  }
   int frames() const { return frame_; }
 
   void onFrame(pc::Machine& machine) override {
     ++frame_;
-    if (const auto key = keys_.find(frame_); key != keys_.end()) {
-      if (key->second == '\x1b') {
-        machine.keyboard().press(pc::Key::Escape);
-      } else {
-        machine.keyboard().type(key->second);
-      }
-    }
-    if (const auto button = buttons_.find(frame_); button != buttons_.end()) {
-      machine.mouse().setButton(0, button->second);
-    }
-    if (frame_ >= lastFrame_) throw pc::HostStop{};
+    const auto [first, last] = events_.equal_range(frame_);
+    for (auto event = first; event != last; ++event) event->second(machine);
+    if (frame_ >= kLastFrame) throw pc::HostStop{};
   }
 
  private:
-  std::map<int, char> keys_;
-  std::map<int, bool> buttons_;
+  static constexpr int kLastFrame = 70 * 120;
+  std::multimap<int, Event> events_;
   int frame_ = 0;
-  int lastFrame_ = 70 * 120;
 };
 
 class TourTest : public ::testing::Test {
