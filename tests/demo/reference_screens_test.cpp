@@ -1,7 +1,7 @@
 // Whole screens of the demonstration, played in-process by the headless
 // script player at a fixed time of day and compared pixel for pixel with
 // the pictures under tests/demo/references/. They complement the shipped
-// tour script's pictures: other screens of each tour, the title on an EGA
+// tour script's pictures: another screen of each tour, the title on an EGA
 // card, and the Hercules demonstration's text and random pixels.
 //
 // After an intended change of a screen, write new references with
@@ -128,6 +128,11 @@ const ReferenceScreen kScreens[] = {
     {"ega-title.png", "ega", "wait 12\n"},
     // The four quarters of FONTS2.PCX slid in.
     {"pcx-slides.png", "vga", "wait 12\nkey 1\nwait 6\nkey space\nwait 6\n"},
+    // The font editor's screen, after the primitives tour's animations
+    // are skipped and its menus closed.
+    {"primitives-font-editor.png", "vga",
+     "wait 12\nkey 2\nwait 1\nkey space\nwait 0.5\nkey space\nwait 3\nkey alt+f\nwait 1\n"
+     "key esc\nwait 3\n"},
     // The circle group, in its own mode on a VGA card.
     {"benchmark-circles.png", "vga", "wait 12\nkey 3\nwait 30\nkey space\nwait 20\n"},
     // The Hercules demonstration's text on the graphics screen, then its
