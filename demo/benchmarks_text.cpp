@@ -24,13 +24,24 @@ const std::string kBiosNote =
     "the worst VGA BIOS cases found was 25.0 seconds for BASIC versus 2.1 seconds for Morvalen "
     "Quistrel's GPrint0VE.";
 
+// SCREEN 10, the monochrome display's mode, takes the foreground colours 0
+// to 3 only; the counter's colour is taken MOD 4 there, so COLOR never meets
+// a colour the mode refuses with "Illegal function call".
+int16_t printColour(int16_t colour) {
+  constexpr int kMonochromeScreen = 10;
+  constexpr int16_t kMonochromeColours = 4;
+  return basic::ScreenMode() == kMonochromeScreen
+             ? static_cast<int16_t>(colour % kMonochromeColours)
+             : colour;
+}
+
 void timeTexts() {
   printTitle(20, "Testing BASIC's PRINT statement 800 times");
   printTime(22, 17, timeTest(true, [] {
               runSteps(kTextTests, [](int i) {
                 basic::Locate(i % kTextRows + kFirstTextRow, 15);
                 basic::Print("BASIC's PRINT");
-                basic::Color(stepColour());
+                basic::Color(printColour(stepColour()));
               });
             }));
   printTitle(11, "Testing Morvalen Quistrel's GPrint0VE statement 800 times");

@@ -166,6 +166,8 @@ const SoakCase kCases[] = {{1, "vga"},
                            {5, "ega"},
                            {6, "ega"},
                            {7, "vga+hercules"},
+                           {10, "vga-mono"},
+                           {11, "ega-mono"},
                            {8, "hercules", false},
                            {9, "hercules", false}};
 
