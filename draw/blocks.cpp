@@ -16,7 +16,6 @@ constexpr int kTileRowBytes = 10;
 constexpr int kTileBits = kDissolveMaskBytes * 8;
 constexpr uint16_t kDissolveRowBytes = 80;
 constexpr uint16_t kOtherPageDistance = 0x8000;
-constexpr uint8_t kAnyByte = 0xFF;
 
 using MaskTable = std::array<uint8_t, kDissolveMaskCount * kDissolveMaskBytes>;
 
@@ -69,13 +68,13 @@ uint16_t blockOffset(int16_t column, int16_t row, uint16_t bytesPerRow) {
                                static_cast<uint16_t>(column) - 1u);
 }
 
-// One row of a latch copy: each read loads the four latches, each write of
-// any byte stores them.
-void copyLatchRow(pc::Machine& m, uint16_t sourceSegment, uint16_t source,
-                  uint16_t destinationSegment, uint16_t destination, int16_t width) {
-  for (int16_t i = 0; i < width; ++i) {
-    (void)m.read(sourceSegment, static_cast<uint16_t>(source + i));
-    m.write(destinationSegment, static_cast<uint16_t>(destination + i), kAnyByte);
+// One row of a latch copy, as a string move: each read loads the four
+// latches, each write stores them.
+void copyLatchRow(pc::Bus& m, uint16_t sourceSegment, uint16_t source, uint16_t destinationSegment,
+                  uint16_t destination, int16_t width) {
+  if (width > 0) {
+    m.moveBytes(sourceSegment, source, destinationSegment, destination,
+                static_cast<uint32_t>(width));
   }
 }
 
@@ -85,8 +84,8 @@ constinit const MaskTable DissolveMasks = buildDissolveMasks();
 
 void CopyBlockVE(int16_t sourceColumn, int16_t sourceRow, int16_t width, int16_t rows,
                  int16_t destinationColumn, int16_t destinationRow) {
-  pc::Machine& m = pc::machine();
-  m.chargeRoutineCall();
+  pc::machine().chargeRoutineCall();
+  pc::Bus m{pc::machine()};
   const video::LowLevelState& s = video::lowLevel();
   gcWrite(m, GcMode, kWriteMode1);
   uint16_t source = blockOffset(sourceColumn, sourceRow, s.BytesPerRowVE);
@@ -101,8 +100,8 @@ void CopyBlockVE(int16_t sourceColumn, int16_t sourceRow, int16_t width, int16_t
 
 void SaveBlockVE(int16_t column, int16_t row, int16_t width, int16_t rows, int16_t saveSegment,
                  int16_t direction) {
-  pc::Machine& m = pc::machine();
-  m.chargeRoutineCall();
+  pc::machine().chargeRoutineCall();
+  pc::Bus m{pc::machine()};
   const video::LowLevelState& s = video::lowLevel();
   const auto save = static_cast<uint16_t>(saveSegment);
   gcWrite(m, GcMode, kWriteMode1);
@@ -121,9 +120,9 @@ void SaveBlockVE(int16_t column, int16_t row, int16_t width, int16_t rows, int16
 }
 
 void DissolveTileVE(int16_t tileColumn, int16_t tileRow, int16_t maskNumber) {
-  pc::Machine& m = pc::machine();
-  m.chargeRoutineCall();
+  pc::machine().chargeRoutineCall();
   if (maskNumber < 1 || maskNumber > kDissolveMaskCount) return;
+  pc::Bus m{pc::machine()};
   const uint16_t segment = video::lowLevel().DrawSegVE;
   uint16_t rowStart =
       static_cast<uint16_t>(kTileRowBytes * ((static_cast<uint16_t>(tileColumn) - 1u) & 0xFFu) +

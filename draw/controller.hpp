@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "pc/bus.hpp"
 #include "pc/machine.hpp"
 #include "video/vga_ports.hpp"
 
@@ -28,12 +29,15 @@ constexpr uint8_t kAllBits = 0xFF;
 constexpr uint8_t kEnableAllPlanes = 0x0F;
 constexpr int kPlanes = 4;
 
-inline void gcWrite(pc::Machine& machine, uint8_t index, uint8_t value) {
-  machine.outw(kGcIndexPort, video::registerWord(index, value));
+// On the machine, or on a routine's pc::Bus.
+template <class Bus>
+void gcWrite(Bus& bus, uint8_t index, uint8_t value) {
+  bus.outw(kGcIndexPort, video::registerWord(index, value));
 }
 
-inline void seqWrite(pc::Machine& machine, uint8_t index, uint8_t value) {
-  machine.outw(video::kSeqIndexPort, video::registerWord(index, value));
+template <class Bus>
+void seqWrite(Bus& bus, uint8_t index, uint8_t value) {
+  bus.outw(video::kSeqIndexPort, video::registerWord(index, value));
 }
 
 // Bit 7 is the leftmost pixel of a byte.

@@ -21,7 +21,7 @@ constexpr int16_t kLineBytesPerRow = 80;
 // The line after classification: its start byte, its Bresenham terms and
 // the bus it draws through.
 struct LineWalk {
-  pc::Machine& machine;
+  pc::Bus& bus;
   uint16_t segment = 0;
   uint16_t offset = 0;
   uint8_t bit = 0;
@@ -31,10 +31,11 @@ struct LineWalk {
   int32_t count = 0;
   int16_t rowStep = 0;
 
-  void write(uint8_t mask) {
-    machine.out(kGcDataPort, mask);
-    (void)machine.read(segment, offset);
-    machine.write(segment, offset, kAllBits);
+  // Inline at every call: it is the whole inner loop.
+  [[gnu::always_inline]] void write(uint8_t mask) {
+    bus.out(kGcDataPort, mask);
+    (void)bus.read(segment, offset);
+    bus.write(segment, offset, kAllBits);
   }
   void stepRow() { offset = static_cast<uint16_t>(offset + rowStep); }
   template <bool kRight>
@@ -130,14 +131,14 @@ void vertical(LineWalk& w) {
   }
 }
 
-void setUpController(pc::Machine& m, int16_t colour) {
+void setUpController(pc::Bus& m, int16_t colour) {
   gcWrite(m, GcMode, kWriteMode0);
   gcWrite(m, GcSetReset, lowByte(colour));
   gcWrite(m, GcDataRotate, highByte(colour));
   gcWrite(m, GcEnableSetReset, kEnableAllPlanes);
 }
 
-void restoreController(pc::Machine& m) {
+void restoreController(pc::Bus& m) {
   gcWrite(m, GcEnableSetReset, 0);
   gcWrite(m, GcDataRotate, kFunctionReplace);
   gcWrite(m, GcBitMask, kAllBits);
@@ -184,7 +185,7 @@ Classified classify(int32_t dx, int32_t dy) {
 }
 
 void drawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour) {
-  pc::Machine& m = pc::machine();
+  pc::Bus m{pc::machine()};
   DrawState& state = drawState();
   setUpController(m, colour);
 

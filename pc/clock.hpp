@@ -46,6 +46,9 @@ class Clock {
     return nowNs_ >= nextEventNs_;
   }
 
+  // Time left before the next tick or frame boundary; 0 when one is due.
+  uint64_t untilNextEvent() const { return nextEventNs_ > nowNs_ ? nextEventNs_ - nowNs_ : 0; }
+
   // Sets the time of day (seconds after midnight) at emulated time now.
   void setTimeOfDay(double secondsAfterMidnight);
   // The BIOS tick count for the current time, 0 .. kTicksPerDay - 1.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "pc/bios_fonts.hpp"
+#include "pc/video/bios_modes.hpp"
 #include "pc/video/card.hpp"
 
 namespace mq::pc {
@@ -21,7 +22,11 @@ bool isVideoAddress(uint32_t address) { return address >= kConventionalTop && ad
 }  // namespace
 
 Machine::Machine(const Profile& profile, const SpeedProfile& speed)
-    : profile_(profile), clock_(speed), ram_(kConventionalTop, 0), rom_(kRomSize, kOpenBus) {
+    : profile_(profile),
+      clock_(speed),
+      ram_(kConventionalTop, 0),
+      rom_(kRomSize, kOpenBus),
+      planes_(video::hasPlanar(profile.family), profile.family == VideoFamily::Vga) {
   video_ = std::make_unique<VideoCard>(*this, profile_);
   keyboard_ = std::make_unique<Keyboard>(*this);
   mouse_ = std::make_unique<MouseDriver>(*this, profile_.mouse);
@@ -107,15 +112,13 @@ void Machine::busWrite(uint32_t address, uint8_t value) {
   }
 }
 
-uint8_t Machine::read(uint16_t segment, uint16_t offset) {
-  const uint32_t address = physical(segment, offset);
+uint8_t Machine::readElsewhere(uint32_t address) {
   const uint8_t value = busRead(address);
   chargeMemory(address);
   return value;
 }
 
-void Machine::write(uint16_t segment, uint16_t offset, uint8_t value) {
-  const uint32_t address = physical(segment, offset);
+void Machine::writeElsewhere(uint32_t address, uint8_t value) {
   busWrite(address, value);
   chargeMemory(address);
 }
@@ -143,16 +146,36 @@ uint32_t Machine::readDword(uint16_t segment, uint16_t offset) {
   return value;
 }
 
-void Machine::out(uint16_t port, uint8_t value) {
-  video_->impl().writePort(port, value);
-  charge(clock_.speed().portNs);
+uint64_t Machine::chargeFromBus(uint64_t ns) {
+  charge(ns);
+  return clock_.untilNextEvent();
 }
 
-void Machine::outw(uint16_t port, uint16_t value) {
-  video_->impl().writePort(port, static_cast<uint8_t>(value & 0xFF));
-  video_->impl().writePort(static_cast<uint16_t>(port + 1), static_cast<uint8_t>(value >> 8));
-  charge(clock_.speed().portNs);
+uint64_t Machine::readFromBus(uint64_t ns, uint16_t segment, uint16_t offset, uint8_t& value) {
+  charge(ns);
+  value = read(segment, offset);
+  return clock_.untilNextEvent();
 }
+
+uint64_t Machine::writeFromBus(uint64_t ns, uint16_t segment, uint16_t offset, uint8_t value) {
+  charge(ns);
+  write(segment, offset, value);
+  return clock_.untilNextEvent();
+}
+
+uint64_t Machine::outFromBus(uint64_t ns, uint16_t port, uint8_t value) {
+  charge(ns);
+  out(port, value);
+  return clock_.untilNextEvent();
+}
+
+uint64_t Machine::outwFromBus(uint64_t ns, uint16_t port, uint16_t value) {
+  charge(ns);
+  outw(port, value);
+  return clock_.untilNextEvent();
+}
+
+void Machine::outElsewhere(uint16_t port, uint8_t value) { video_->impl().writePort(port, value); }
 
 uint8_t Machine::in(uint16_t port) {
   uint8_t value = kOpenBus;

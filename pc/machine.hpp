@@ -27,6 +27,7 @@
 #include "pc/mouse.hpp"
 #include "pc/profile.hpp"
 #include "pc/regs.hpp"
+#include "pc/video/planar_bus.hpp"
 #include "pc/video_card.hpp"
 
 namespace mq::pc {
@@ -69,6 +70,9 @@ class Machine {
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
   VideoCard& video() { return *video_; }
+  // The EGA/VGA planes and their registers, which the card owns in effect;
+  // kept here so that the inline accesses reach them without a call.
+  video::PlanarBus& planes() { return planes_; }
   const VideoCard& video() const { return *video_; }
   Keyboard& keyboard() { return *keyboard_; }
   MouseDriver& mouse() { return *mouse_; }
@@ -99,9 +103,23 @@ class Machine {
   }
 
  private:
+  friend class Bus;
+  // For a Bus: its summed time charged, then the access it could not serve
+  // itself; each returns the time left to the next event.
+  uint64_t chargeFromBus(uint64_t ns);
+  uint64_t readFromBus(uint64_t ns, uint16_t segment, uint16_t offset, uint8_t& value);
+  uint64_t writeFromBus(uint64_t ns, uint16_t segment, uint16_t offset, uint8_t value);
+  uint64_t outFromBus(uint64_t ns, uint16_t port, uint8_t value);
+  uint64_t outwFromBus(uint64_t ns, uint16_t port, uint16_t value);
+
   uint8_t busRead(uint32_t address);
   void busWrite(uint32_t address, uint8_t value);
   void chargeMemory(uint32_t address);
+  // Everything but the planes and conventional memory, which the inline
+  // accesses below serve themselves.
+  uint8_t readElsewhere(uint32_t address);
+  void writeElsewhere(uint32_t address, uint8_t value);
+  void outElsewhere(uint16_t port, uint8_t value);
   void clockEvents();
   void writeTicksToBiosData();
   void powerOn();
@@ -110,6 +128,7 @@ class Machine {
   Clock clock_;
   std::vector<uint8_t> ram_;  // conventional memory, 640 KB
   std::vector<uint8_t> rom_;  // F0000h .. FFFFFh
+  video::PlanarBus planes_;
   std::unique_ptr<VideoCard> video_;
   std::unique_ptr<Keyboard> keyboard_;
   std::unique_ptr<MouseDriver> mouse_;
@@ -117,5 +136,55 @@ class Machine {
   Host* host_ = nullptr;
   bool inHost_ = false;
 };
+
+// The accesses drawing makes at every step, inline: the planes behind
+// A000h, conventional memory and the planar card's register ports. Each is
+// charged exactly as the out-of-line path charges it.
+
+inline uint8_t Machine::read(uint16_t segment, uint16_t offset) {
+  const uint32_t address = physical(segment, offset);
+  uint32_t planeOffset = 0;
+  if (planes_.inWindow(address, planeOffset)) {
+    const uint8_t value = planes_.read(static_cast<uint16_t>(planeOffset));
+    charge(clock_.speed().videoByteNs);
+    return value;
+  }
+  if (address < kConventionalTop) {
+    const uint8_t value = ram_[address];
+    charge(clock_.speed().memoryByteNs);
+    return value;
+  }
+  return readElsewhere(address);
+}
+
+inline void Machine::write(uint16_t segment, uint16_t offset, uint8_t value) {
+  const uint32_t address = physical(segment, offset);
+  uint32_t planeOffset = 0;
+  if (planes_.inWindow(address, planeOffset)) {
+    planes_.write(static_cast<uint16_t>(planeOffset), value);
+    charge(clock_.speed().videoByteNs);
+    return;
+  }
+  if (address < kConventionalTop) {
+    ram_[address] = value;
+    charge(clock_.speed().memoryByteNs);
+    return;
+  }
+  writeElsewhere(address, value);
+}
+
+inline void Machine::out(uint16_t port, uint8_t value) {
+  if (!planes_.writePort(port, value)) outElsewhere(port, value);
+  charge(clock_.speed().portNs);
+}
+
+inline void Machine::outw(uint16_t port, uint16_t value) {
+  if (!planes_.writePortWord(port, value)) {
+    const auto next = static_cast<uint16_t>(port + 1);
+    outElsewhere(port, static_cast<uint8_t>(value & 0xFF));
+    outElsewhere(next, static_cast<uint8_t>(value >> 8));
+  }
+  charge(clock_.speed().portNs);
+}
 
 }  // namespace mq::pc

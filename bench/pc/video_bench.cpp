@@ -3,13 +3,16 @@
 //   single pixels through write mode 2 (bit mask by OUT, a read to load the
 //   latches, a write) against a plain linear 8-bit framebuffer pixel loop;
 //   latch copies (write mode 1, a read and a write per byte) against memcpy
-//   of the four planes' bytes they move;
+//   of the four planes' bytes they move, both as single accesses on the
+//   machine and as a string move (REP MOVSB) on a pc::Bus, as block copies
+//   do them;
 //   one 640 x 350 16-colour frame rendered.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <vector>
 
+#include "pc/bus.hpp"
 #include "pc/machine.hpp"
 
 namespace {
@@ -88,6 +91,22 @@ void BM_LatchCopyWriteMode1(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kPageBytes);
 }
 BENCHMARK(BM_LatchCopyWriteMode1);
+
+// The same page as string moves, one a row, as CopyBlockVE does it.
+void BM_LatchCopyStringMove(benchmark::State& state) {
+  Machine pc{Profile::named("vga")};
+  setEgaScreen(pc);
+  pc.outw(0x3CE, 0x0105);
+  for (auto _ : state) {
+    mq::pc::Bus bus{pc};
+    for (uint16_t row = 0; row < kHeight; ++row) {
+      const auto offset = static_cast<uint16_t>(row * 80);
+      bus.moveBytes(0xA000, static_cast<uint16_t>(kPage1 + offset), 0xA000, offset, 80);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kPageBytes);
+}
+BENCHMARK(BM_LatchCopyStringMove);
 
 // The anchor: memcpy of the same four planes' bytes, items as above.
 void BM_MemcpyFourPlanes(benchmark::State& state) {

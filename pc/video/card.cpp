@@ -45,6 +45,10 @@ constexpr uint64_t kLineBlankNs = kLineNs / 5;
 VideoCard::Impl::Impl(Machine& m, const Profile& p)
     : machine(m),
       profile(p),
+      planarBus(m.planes()),
+      gc(planarBus.gc),
+      seq(planarBus.seq),
+      planar(planarBus.memory),
       colourRam(p.family == VideoFamily::Cga ? kCgaMemorySize : kColourTextSize),
       linearRam(kLinearSize),
       mdaRam(kMdaMemorySize) {}

@@ -23,6 +23,7 @@
 #include "pc/video/dac.hpp"
 #include "pc/video/graphics_controller.hpp"
 #include "pc/video/hercules.hpp"
+#include "pc/video/planar_bus.hpp"
 #include "pc/video/planar_memory.hpp"
 #include "pc/video/sequencer.hpp"
 #include "pc/video/video_ram.hpp"
@@ -34,13 +35,7 @@ class Machine;
 
 namespace mq::pc::video {
 
-// The ports of the sequencer and the graphics controller.
-constexpr uint16_t kSeqIndexPort = 0x3C4;
-constexpr uint16_t kSeqDataPort = 0x3C5;
-constexpr uint16_t kGcIndexPort = 0x3CE;
-constexpr uint16_t kGcDataPort = 0x3CF;
-
-constexpr uint32_t kWindowA000 = 0xA0000;
+constexpr uint32_t kWindowA000 = kPlanarWindow;
 constexpr uint32_t kWindowB000 = 0xB0000;
 constexpr uint32_t kWindowB800 = 0xB8000;
 constexpr uint32_t kWindowEnd = 0xC0000;
@@ -64,13 +59,16 @@ struct VideoCard::Impl {
   Machine& machine;
   Profile profile;
 
-  video::GraphicsController gc;
-  video::Sequencer seq;
+  // The planes and their registers, which the machine keeps beside its
+  // bus so that its inline accesses reach them directly.
+  video::PlanarBus& planarBus;
+  video::GraphicsController& gc;
+  video::Sequencer& seq;
   video::AttributeController ac;
   video::Dac dac;
   video::Crtc crtc;      // the EGA/VGA/MCGA/CGA controller
   video::Crtc monoCrtc;  // the MDA's or Hercules card's
-  video::PlanarMemory planar;
+  video::PlanarMemory& planar;
   video::VideoRam colourRam;  // B800h
   video::VideoRam linearRam;  // A000h in 256-colour modes
   video::VideoRam mdaRam;     // B000h on a bare monochrome card
@@ -152,25 +150,7 @@ struct VideoCard::Impl {
 // drawing uses them at every step.
 
 inline bool VideoCard::Impl::writePort(uint16_t port, uint8_t value) {
-  if (video::hasPlanar(profile.family)) {
-    switch (port) {
-      case video::kSeqIndexPort:
-        seq.writeIndex(value);
-        return true;
-      case video::kSeqDataPort:
-        seq.writeData(value);
-        return true;
-      case video::kGcIndexPort:
-        gc.writeIndex(value);
-        return true;
-      case video::kGcDataPort:
-        gc.writeData(value);
-        return true;
-      default:
-        break;
-    }
-  }
-  return writeOtherPort(port, value);
+  return planarBus.writePort(port, value) || writeOtherPort(port, value);
 }
 
 inline bool VideoCard::Impl::linearWindow() const {
@@ -187,7 +167,7 @@ inline bool VideoCard::Impl::readMemory(uint32_t physical, uint8_t& value) {
       return true;
     }
     if (!video::hasPlanar(f)) return false;
-    value = planar.read(offset, gc);
+    value = planarBus.read(offset);
     return true;
   }
   if (physical < video::kWindowB800) {
@@ -217,7 +197,7 @@ inline bool VideoCard::Impl::writeMemory(uint32_t physical, uint8_t value) {
       return true;
     }
     if (!video::hasPlanar(f)) return false;
-    planar.write(offset, value, gc, seq, f == VideoFamily::Vga);
+    planarBus.write(offset, value);
     return true;
   }
   if (physical < video::kWindowB800) {

@@ -33,8 +33,9 @@ void VideoCard::Impl::putPixel(uint8_t page, int x, int y, uint8_t colour) {
       biosGc.dataRotate = xorMode ? 0x18 : 0x00;
       Sequencer biosSeq;
       const auto offset = static_cast<uint16_t>(pageStart(page) + uy * 80 + ux / 8);
-      planar.read(offset, biosGc);
-      planar.write(offset, colour, biosGc, biosSeq, true);
+      const PlanarPath path = PlanarPath::decode(biosGc, biosSeq, true);
+      planar.read(offset, path);
+      planar.write(offset, colour, path);
       break;
     }
     case ModeKind::Cga4: {

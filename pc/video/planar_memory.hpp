@@ -38,17 +38,70 @@ constexpr uint32_t spreadPlanes(uint8_t nibble) { return detail::kPlaneSpreads[n
 // The same byte in all four planes.
 constexpr uint32_t replicate(uint8_t value) { return value * 0x01010101u; }
 
+// The graphics controller's and sequencer's settings as the write and read
+// paths use them, decoded once whenever one of their registers changes, so
+// that each processor access only combines ready masks.
+struct PlanarPath {
+  // How a write forms the planes' new bits.
+  enum WriteKind : uint8_t {
+    kConstantWrite,  // write mode 0 with set/reset in every plane: the byte does not matter
+    kWriteMode0,
+    kLatchWrite,  // write mode 1
+    kWriteMode2,
+    kWriteMode3,
+    kIgnoreWrite,  // write mode 3 on an EGA, which lacks it
+  };
+  WriteKind writeKind = kWriteMode0;
+  uint8_t rotateCount = 0;
+  GcFunction function = GcFunction::Replace;
+  uint8_t bitMask = 0xFF;
+  uint32_t bitMaskCells = 0xFFFFFFFFu;  // the bit mask in every plane
+  uint32_t mapMaskCells = 0xFFFFFFFFu;  // FFh in each plane writes reach
+  uint32_t setResetCells = 0;           // the set/reset colour
+  // Write mode 0: the set/reset colour in the planes enabled for it, and
+  // the planes that take the processor byte instead.
+  uint32_t setResetData = 0;
+  uint32_t processorPlanes = 0xFFFFFFFFu;
+  // A constant write's function and bit mask as two masks on the latches:
+  // new bits = (latches & keepLatches) ^ flipLatches. The function alone is
+  // (latches & functionKeep) ^ functionFlip.
+  uint32_t functionKeep = 0;
+  uint32_t functionFlip = 0;
+  uint32_t keepLatches = 0;
+  uint32_t flipLatches = 0;
+  bool colourCompare = false;        // read mode 1
+  uint8_t readShift = 0;             // 8 x the plane read mode 0 returns
+  uint32_t compareCells = 0;         // the colour read mode 1 looks for
+  uint32_t careCells = 0xFFFFFFFFu;  // planes read mode 1 compares
+
+  static PlanarPath decode(const GraphicsController& gc, const Sequencer& seq, bool hasWriteMode3);
+  // After one graphics controller register or the map mask changed: only
+  // the fields that depend on it.
+  void updateGc(uint8_t registerIndex, const GraphicsController& gc, bool hasWriteMode3);
+  void updateMapMask(const Sequencer& seq) { mapMaskCells = spreadPlanes(seq.mapMask); }
+  // The bit mask alone, as drawing sets it before each byte.
+  void updateBitMask(uint8_t mask) {
+    bitMask = mask;
+    bitMaskCells = replicate(mask);
+    keepLatches = (functionKeep & bitMaskCells) | ~bitMaskCells;
+    flipLatches = functionFlip & bitMaskCells;
+  }
+};
+
 class PlanarMemory {
  public:
   PlanarMemory() : cells_(kPlaneSize, 0) {}
 
   // A processor read: loads the latches and answers by read mode 0 (the
   // plane of read map select) or read mode 1 (colour compare).
-  uint8_t read(uint16_t offset, const GraphicsController& gc);
-  // A processor write through write mode 0, 1, 2 or (with `hasWriteMode3`,
-  // the VGA) 3; an EGA ignores write mode 3, which it does not have.
-  void write(uint16_t offset, uint8_t value, const GraphicsController& gc, const Sequencer& seq,
-             bool hasWriteMode3);
+  uint8_t read(uint16_t offset, const PlanarPath& path);
+  // A processor write through the path's write mode.
+  void write(uint16_t offset, uint8_t value, const PlanarPath& path);
+
+  // `count` bytes moved forward from one offset to another, each a read
+  // and a write as above, the value read being the value written (a string
+  // move). Neither range may pass the end of the planes.
+  void move(uint32_t from, uint32_t to, uint32_t count, const PlanarPath& path);
 
   // Inspection and the BIOS's own work, bypassing the latches.
   uint8_t plane(int p, uint16_t offset) const {
@@ -63,6 +116,9 @@ class PlanarMemory {
   void clear();
 
  private:
+  // The new bits of every write kind but the constant one.
+  uint32_t otherWrite(uint8_t value, const PlanarPath& path) const;
+
   std::vector<uint32_t> cells_;
   uint32_t latches_ = 0;
 };
@@ -71,12 +127,6 @@ class PlanarMemory {
 namespace writepath {
 constexpr uint8_t rotate(uint8_t value, uint8_t count) {
   return static_cast<uint8_t>((value >> count) | (value << ((8 - count) & 7)));
-}
-// Write mode 0: planes enabled for set/reset take all ones or all zeros by
-// their set/reset bit, the others the rotated processor byte.
-constexpr uint32_t setReset(uint8_t rotated, uint8_t setResetBits, uint8_t enableBits) {
-  const uint32_t enabled = spreadPlanes(enableBits);
-  return (replicate(rotated) & ~enabled) | (spreadPlanes(setResetBits) & enabled);
 }
 constexpr uint32_t logic(uint32_t data, uint32_t latches, GcFunction function) {
   switch (function) {
@@ -91,59 +141,89 @@ constexpr uint32_t logic(uint32_t data, uint32_t latches, GcFunction function) {
   }
   return data;
 }
-// Bits outside the mask keep the latch.
-constexpr uint32_t bitMask(uint32_t result, uint32_t latches, uint8_t mask) {
-  const uint32_t m = replicate(mask);
-  return (result & m) | (latches & ~m);
+// Bits outside the mask (in every plane) keep the latch.
+constexpr uint32_t bitMask(uint32_t result, uint32_t latches, uint32_t maskCells) {
+  return (result & maskCells) | (latches & ~maskCells);
 }
-// Only the planes of the map mask are written.
-constexpr uint32_t mapMask(uint32_t stored, uint32_t written, uint8_t planes) {
-  const uint32_t m = spreadPlanes(planes);
-  return (written & m) | (stored & ~m);
+// Only the planes of the map mask (FFh in each plane written) are written.
+constexpr uint32_t mapMask(uint32_t stored, uint32_t written, uint32_t planeCells) {
+  return (written & planeCells) | (stored & ~planeCells);
 }
 }  // namespace writepath
 
 // The read and write paths sit here, in the header, so that the bus's
 // accesses compile down to them without a call.
 
-inline uint8_t PlanarMemory::read(uint16_t offset, const GraphicsController& gc) {
+inline uint8_t PlanarMemory::read(uint16_t offset, const PlanarPath& path) {
   latches_ = cells_[offset];
-  if (gc.readMode() == 0) return latch(gc.readPlane());
+  if (!path.colourCompare) return static_cast<uint8_t>(latches_ >> path.readShift);
   // Read mode 1: a bit is 1 where every plane that counts matches the
   // colour compare register; planes outside colour don't care always match.
-  const uint32_t differs =
-      (latches_ ^ spreadPlanes(gc.colourCompare)) & spreadPlanes(gc.colourDontCare);
+  const uint32_t differs = (latches_ ^ path.compareCells) & path.careCells;
   const uint32_t anyDiffers = differs | (differs >> 16);
   return static_cast<uint8_t>(~(anyDiffers | (anyDiffers >> 8)));
 }
 
-inline void PlanarMemory::write(uint16_t offset, uint8_t value, const GraphicsController& gc,
-                                const Sequencer& seq, bool hasWriteMode3) {
-  using namespace writepath;
+inline void PlanarMemory::write(uint16_t offset, uint8_t value, const PlanarPath& path) {
   uint32_t result = 0;
-  switch (gc.writeMode()) {
-    case 0:
-      result = setReset(rotate(value, gc.rotateCount()), gc.setReset, gc.enableSetReset);
-      result = bitMask(logic(result, latches_, gc.function()), latches_, gc.bitMask);
-      break;
-    case 1:
-      result = latches_;
-      break;
-    case 2:
+  // Lines and boxes write this way at every byte: tested first.
+  if (path.writeKind == PlanarPath::kConstantWrite) [[likely]] {
+    result = (latches_ & path.keepLatches) ^ path.flipLatches;
+  } else {
+    if (path.writeKind == PlanarPath::kIgnoreWrite) return;
+    result = otherWrite(value, path);
+  }
+  uint32_t& cell = cells_[offset];
+  cell = path.mapMaskCells == 0xFFFFFFFFu ? result
+                                          : writepath::mapMask(cell, result, path.mapMaskCells);
+}
+
+inline void PlanarMemory::move(uint32_t from, uint32_t to, uint32_t count, const PlanarPath& path) {
+  if (path.writeKind == PlanarPath::kLatchWrite && path.mapMaskCells == 0xFFFFFFFFu) {
+    // Block copies through the latches: each read loads them, each write
+    // stores them whole; they end as the last read left them.
+    uint32_t* cells = cells_.data();
+    uint32_t latches = latches_;
+    for (uint32_t i = 0; i < count; ++i) {
+      latches = cells[from + i];
+      cells[to + i] = latches;
+    }
+    latches_ = latches;
+    return;
+  }
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint8_t value = read(static_cast<uint16_t>(from + i), path);
+    write(static_cast<uint16_t>(to + i), value, path);
+  }
+}
+
+inline uint32_t PlanarMemory::otherWrite(uint8_t value, const PlanarPath& path) const {
+  using namespace writepath;
+  switch (path.writeKind) {
+    case PlanarPath::kWriteMode0: {
+      // Planes enabled for set/reset take all ones or all zeros by their
+      // set/reset bit, the others the rotated processor byte.
+      const uint32_t data =
+          path.setResetData | (replicate(rotate(value, path.rotateCount)) & path.processorPlanes);
+      return bitMask(logic(data, latches_, path.function), latches_, path.bitMaskCells);
+    }
+    case PlanarPath::kWriteMode2:
       // The processor's low four bits are the colour for all planes.
-      result = logic(spreadPlanes(value & 0x0F), latches_, gc.function());
-      result = bitMask(result, latches_, gc.bitMask);
-      break;
-    default:
-      if (!hasWriteMode3) return;
-      // Write mode 3: set/reset is the colour, the rotated byte ANDed with
-      // the bit mask register is the mask.
-      result = logic(spreadPlanes(gc.setReset), latches_, gc.function());
-      result = bitMask(result, latches_,
-                       static_cast<uint8_t>(rotate(value, gc.rotateCount()) & gc.bitMask));
+      return bitMask(logic(spreadPlanes(value), latches_, path.function), latches_,
+                     path.bitMaskCells);
+    case PlanarPath::kWriteMode3: {
+      // Set/reset is the colour, the rotated byte ANDed with the bit mask
+      // register is the mask.
+      const uint32_t mask =
+          replicate(static_cast<uint8_t>(rotate(value, path.rotateCount) & path.bitMask));
+      return bitMask(logic(path.setResetCells, latches_, path.function), latches_, mask);
+    }
+    case PlanarPath::kLatchWrite:  // the latches as they are: no function, no bit mask
+    case PlanarPath::kConstantWrite:
+    case PlanarPath::kIgnoreWrite:
       break;
   }
-  cells_[offset] = mapMask(cells_[offset], result, seq.mapMask);
+  return latches_;
 }
 
 }  // namespace mq::pc::video

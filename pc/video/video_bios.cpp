@@ -108,6 +108,7 @@ bool VideoCard::Impl::setMode(uint8_t al) {
   gc.miscellaneous = mode.text() ? 0x0E : 0x05;
   seq.mapMask = 0x0F;
   seq.memoryMode = mode.kind == ModeKind::Linear256 ? static_cast<uint8_t>(0x0E) : 0x06;
+  planarBus.decode();
   crtc = Crtc{};
   monoCrtc = Crtc{};
   cgaModeControl = cgaModeControlFor(mode.number);

@@ -1,0 +1,146 @@
+// pc::Bus: one routine's run of bus accesses, for drawing's inner loops.
+//
+//   pc::Bus bus{machine};
+//   bus.out(0x3CF, mask); (void)bus.read(0xA000, at); bus.write(0xA000, at, 0xFF);
+//
+// Every access does what the machine's own access does and costs the same;
+// only the bookkeeping differs: the time is summed in the Bus and handed to
+// the clock as soon as it reaches the next tick or frame boundary (so the
+// event happens at the same access as without the Bus) and when the Bus
+// ends. Meanwhile the machine's clock lags behind, so a routine uses either
+// its Bus or the machine, not both, until the Bus is gone or settled.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "pc/machine.hpp"
+
+namespace mq::pc {
+
+class Bus {
+ public:
+  explicit Bus(Machine& machine)
+      : machine_(machine),
+        budget_(machine.clock().untilNextEvent()),
+        videoByteNs_(machine.clock().speed().videoByteNs),
+        portNs_(machine.clock().speed().portNs) {}
+  // The time left over is below the next event (charge() hands it on the
+  // moment it reaches one), so it is added without running events, and the
+  // destructor never reaches the host (which may throw to stop the program).
+  ~Bus() { (void)machine_.clock().advance(take()); }
+  Bus(const Bus&) = delete;
+  Bus& operator=(const Bus&) = delete;
+
+  // The accesses are forced inline: the Bus is then a few registers of the
+  // routine's loop, not an object in memory.
+  [[gnu::always_inline]] uint8_t read(uint16_t segment, uint16_t offset) {
+    uint32_t planeOffset = 0;
+    if (planes().inWindow(Machine::physical(segment, offset), planeOffset)) {
+      const uint8_t value = planes().read(static_cast<uint16_t>(planeOffset));
+      charge(videoByteNs_);
+      return value;
+    }
+    uint8_t value = 0;
+    budget_ = machine_.readFromBus(take(), segment, offset, value);
+    return value;
+  }
+
+  [[gnu::always_inline]] void write(uint16_t segment, uint16_t offset, uint8_t value) {
+    uint32_t planeOffset = 0;
+    if (planes().inWindow(Machine::physical(segment, offset), planeOffset)) {
+      planes().write(static_cast<uint16_t>(planeOffset), value);
+      charge(videoByteNs_);
+      return;
+    }
+    budget_ = machine_.writeFromBus(take(), segment, offset, value);
+  }
+
+  [[gnu::always_inline]] void out(uint16_t port, uint8_t value) {
+    if (planes().writePort(port, value)) {
+      charge(portNs_);
+      return;
+    }
+    budget_ = machine_.outFromBus(take(), port, value);
+  }
+
+  [[gnu::always_inline]] void outw(uint16_t port, uint16_t value) {
+    if (planes().writePortWord(port, value)) {
+      charge(portNs_);
+      return;
+    }
+    budget_ = machine_.outwFromBus(take(), port, value);
+  }
+
+  // A string move (REP MOVSB): `count` bytes forward from one
+  // segment:offset to another, each a read and a write of the byte read,
+  // the offsets wrapping within their segments. Stretches inside the planes
+  // with no event due in them move at once; every other byte goes one by one.
+  void moveBytes(uint16_t fromSegment, uint16_t from, uint16_t toSegment, uint16_t to,
+                 uint32_t count) {
+    while (count > 0) {
+      const uint32_t stretch = planarStretch(fromSegment, from, toSegment, to, count);
+      if (stretch > 0) {
+        uint32_t fromPlane = 0, toPlane = 0;
+        planes().inWindow(Machine::physical(fromSegment, from), fromPlane);
+        planes().inWindow(Machine::physical(toSegment, to), toPlane);
+        planes().move(fromPlane, toPlane, stretch);
+        pending_ += uint64_t{2} * videoByteNs_ * stretch;
+        from = static_cast<uint16_t>(from + stretch);
+        to = static_cast<uint16_t>(to + stretch);
+        count -= stretch;
+        continue;
+      }
+      write(toSegment, to, read(fromSegment, from));
+      ++from;
+      ++to;
+      --count;
+    }
+  }
+
+  // Hands the time summed so far to the clock: afterwards the machine is
+  // up to date and may be used directly.
+  void settle() {
+    if (pending_ != 0) budget_ = machine_.chargeFromBus(take());
+  }
+
+  Machine& machine() { return machine_; }
+
+ private:
+  video::PlanarBus& planes() { return machine_.planes_; }
+  // How many of the next bytes of a move stay inside the planes on both
+  // sides without either offset wrapping, and end before the next event.
+  uint32_t planarStretch(uint16_t fromSegment, uint16_t from, uint16_t toSegment, uint16_t to,
+                         uint32_t count) {
+    uint32_t fromPlane = 0, toPlane = 0;
+    if (!planes().inWindow(Machine::physical(fromSegment, from), fromPlane) ||
+        !planes().inWindow(Machine::physical(toSegment, to), toPlane)) {
+      return 0;
+    }
+    uint64_t n = count;
+    n = std::min<uint64_t>(n, 0x10000u - std::max(from, to));
+    n = std::min<uint64_t>(n, video::kPlaneSize - std::max(fromPlane, toPlane));
+    const uint64_t pairNs = uint64_t{2} * videoByteNs_;
+    if (pairNs != 0)
+      n = std::min<uint64_t>(n, budget_ > pending_ ? (budget_ - pending_ - 1) / pairNs : 0);
+    return static_cast<uint32_t>(n);
+  }
+
+  uint64_t take() {
+    const uint64_t ns = pending_;
+    pending_ = 0;
+    return ns;
+  }
+  void charge(uint32_t ns) {
+    pending_ += ns;
+    if (pending_ >= budget_) budget_ = machine_.chargeFromBus(take());
+  }
+
+  Machine& machine_;
+  uint64_t pending_ = 0;
+  uint64_t budget_;
+  const uint32_t videoByteNs_;
+  const uint32_t portNs_;
+};
+
+}  // namespace mq::pc

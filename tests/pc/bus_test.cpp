@@ -1,0 +1,148 @@
+// pc::Bus against the machine's own accesses: the same planes, latches,
+// memory and registers afterwards, the same emulated time, and the host's
+// frames at the same moments, for every kind of access a Bus serves itself
+// or hands on, and for string moves across window edges, offset wraps,
+// system memory and overlapping ranges.
+#include "pc/bus.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "pc/machine.hpp"
+#include "pc/video/card.hpp"
+
+namespace {
+
+using mq::pc::Bus;
+using mq::pc::Machine;
+using mq::pc::Profile;
+
+struct FrameLog : mq::pc::Host {
+  std::vector<uint64_t> at;
+  void onFrame(Machine& machine) override { at.push_back(machine.clock().nowNs()); }
+};
+
+// The string move as a program does it on the machine, byte by byte.
+void moveBytes(Machine& m, uint16_t fromSegment, uint16_t from, uint16_t toSegment, uint16_t to,
+               uint32_t count) {
+  for (uint32_t i = 0; i < count; ++i) {
+    m.write(toSegment, static_cast<uint16_t>(to + i),
+            m.read(fromSegment, static_cast<uint16_t>(from + i)));
+  }
+}
+void moveBytes(Bus& bus, uint16_t fromSegment, uint16_t from, uint16_t toSegment, uint16_t to,
+               uint32_t count) {
+  bus.moveBytes(fromSegment, from, toSegment, to, count);
+}
+
+// Drawing-like traffic: long enough to pass several frames and ticks.
+template <class Access>
+void drawingTraffic(Access& bus) {
+  bus.outw(0x3CE, 0x0205);  // write mode 2
+  bus.out(0x3CE, 0x08);
+  for (uint16_t i = 0; i < 30000; ++i) {
+    const auto offset = static_cast<uint16_t>(i * 7);
+    bus.out(0x3CF, static_cast<uint8_t>(0x80 >> (i & 7)));
+    (void)bus.read(0xA000, offset);
+    bus.write(0xA000, offset, static_cast<uint8_t>(i));
+    if (i % 97 == 0) {
+      bus.write(0x7000, i, static_cast<uint8_t>(bus.read(0x7000, offset) + 1));  // system memory
+      bus.out(0x3C8, static_cast<uint8_t>(i));                                   // the DAC's index
+      bus.outw(0x3C4, static_cast<uint16_t>(0x0002 | ((i & 0x0F) << 8)));        // map mask
+      bus.out(0x3CE, 0x08);
+    }
+    if (i % 1001 == 0) bus.outw(0x3CE, static_cast<uint16_t>(0x0003 | ((i & 3) << 11)));
+  }
+  bus.outw(0x3C4, 0x0F02);
+}
+
+// Block moves in write mode 1 and in write mode 0 under a map mask.
+template <class Access>
+void moveTraffic(Access& bus) {
+  for (uint16_t mode : {uint16_t{0x0105}, uint16_t{0x0005}}) {
+    bus.outw(0x3CE, mode);
+    bus.outw(0x3C4, mode == 0x0105 ? 0x0F02 : 0x0502);
+    for (int pass = 0; pass < 6; ++pass) {
+      moveBytes(bus, 0xA000, 0x8000, 0xA000, 0x0000, 28000);  // a page
+      moveBytes(bus, 0xA800, 0x7FF0, 0xA000, 0x0100, 64);     // past the window's end
+      moveBytes(bus, 0xA000, 0xFFF0, 0xA000, 0x2010, 64);     // the offset wraps
+      moveBytes(bus, 0xA000, 0x0000, 0x7000, 0x0000, 100);    // into system memory
+      moveBytes(bus, 0x7000, 0x0000, 0xA000, 0x4000, 100);    // and back
+      moveBytes(bus, 0xA000, 0x3000, 0xA000, 0x3001, 300);    // overlapping, forward
+    }
+  }
+}
+
+struct Rig {
+  Machine machine{Profile::named("vga")};
+  FrameLog frames;
+  Rig() {
+    mq::pc::Regs r;
+    r.ax = 0x0010;
+    machine.int86(0x10, r);
+    // A picture to move about.
+    for (uint32_t i = 0; i < 0x10000; ++i) {
+      machine.video().impl().planar.setCell(static_cast<uint16_t>(i), i * 2654435761u);
+    }
+    machine.setHost(&frames);
+  }
+};
+
+void expectSame(Rig& direct, Rig& viaBus) {
+  EXPECT_EQ(direct.machine.clock().nowNs(), viaBus.machine.clock().nowNs());
+  EXPECT_EQ(direct.frames.at, viaBus.frames.at);
+  EXPECT_GT(direct.frames.at.size(), 2u);
+  const auto& a = direct.machine.video().impl().planar;
+  const auto& b = viaBus.machine.video().impl().planar;
+  EXPECT_EQ(a.latches(), b.latches());
+  int differing = 0;
+  for (uint32_t i = 0; i < 0x10000; ++i) {
+    differing += a.cell(static_cast<uint16_t>(i)) != b.cell(static_cast<uint16_t>(i));
+  }
+  EXPECT_EQ(differing, 0);
+  for (uint32_t i = 0; i < 0x10000; ++i) {
+    const uint32_t at = Machine::physical(0x7000, static_cast<uint16_t>(i));
+    ASSERT_EQ(direct.machine.peek(at), viaBus.machine.peek(at)) << i;
+  }
+  EXPECT_EQ(direct.machine.video().impl().dac.writeIndex,
+            viaBus.machine.video().impl().dac.writeIndex);
+  for (uint8_t index = 0; index < 9; ++index) {
+    direct.machine.out(0x3CE, index);
+    viaBus.machine.out(0x3CE, index);
+    EXPECT_EQ(direct.machine.in(0x3CF), viaBus.machine.in(0x3CF)) << int{index};
+  }
+}
+
+TEST(BusAccess, DrawingTrafficMatchesTheMachinesOwnAccesses) {
+  Rig direct, viaBus;
+  drawingTraffic(direct.machine);
+  {
+    Bus bus{viaBus.machine};
+    drawingTraffic(bus);
+  }
+  expectSame(direct, viaBus);
+}
+
+TEST(BusAccess, StringMovesMatchByteByByteMoves) {
+  Rig direct, viaBus;
+  moveTraffic(direct.machine);
+  {
+    Bus bus{viaBus.machine};
+    moveTraffic(bus);
+  }
+  expectSame(direct, viaBus);
+}
+
+TEST(BusAccess, SettleBringsTheMachineUpToDate) {
+  Machine machine{Profile::named("vga")};
+  Bus bus{machine};
+  const uint64_t start = machine.clock().nowNs();
+  bus.write(0xA000, 0, 1);
+  bus.write(0xA000, 1, 1);
+  EXPECT_EQ(machine.clock().nowNs(), start);
+  bus.settle();
+  EXPECT_EQ(machine.clock().nowNs(), start + 2 * machine.clock().speed().videoByteNs);
+}
+
+}  // namespace
