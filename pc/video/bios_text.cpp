@@ -100,6 +100,43 @@ void VideoCard::Impl::putCharacter(uint8_t page, uint8_t row, uint8_t column, ui
       }
     }
   }
+  chargeGraphicsCharacter(xorMode);
+}
+
+// The picture above is drawn pixel by pixel for simplicity; the time is what
+// a BIOS spends on the bus drawing the cell byte by byte, each access charged
+// as a program's own. In the 16-colour planar modes it sets the map mask to
+// every plane, clears each line of the cell with one write, sets the map mask
+// to the colour's planes, writes each line's glyph byte and restores the map
+// mask (three port accesses); to XOR it selects the XOR function and the
+// colour's planes, reads (loading the latches) and writes each line, and
+// restores both (four). The other modes have no registers to set: a CGA
+// 4-colour line is two bytes, a 2-colour line one, a 256-colour line eight;
+// XOR reads each byte before writing it.
+void VideoCard::Impl::chargeGraphicsCharacter(bool xorMode) {
+  uint32_t ports = 0;
+  uint32_t bytesPerLine = 0;
+  switch (mode.kind) {
+    case ModeKind::Planar:
+      ports = xorMode ? 4 : 3;
+      bytesPerLine = 2;
+      break;
+    case ModeKind::Cga4:
+      bytesPerLine = xorMode ? 4 : 2;
+      break;
+    case ModeKind::Cga2:
+    case ModeKind::Linear2:
+      bytesPerLine = xorMode ? 2 : 1;
+      break;
+    case ModeKind::Linear256:
+      bytesPerLine = 8;
+      break;
+    default:
+      return;
+  }
+  const SpeedProfile& speed = machine.clock().speed();
+  machine.charge(uint64_t{ports} * speed.portNs +
+                 uint64_t{bytesPerLine} * mode.charHeight * speed.videoByteNs);
 }
 
 void VideoCard::Impl::writeCharacters(uint8_t page, uint8_t code, uint8_t attribute, uint16_t count,

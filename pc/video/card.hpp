@@ -122,6 +122,7 @@ struct VideoCard::Impl {
   void teletype(uint8_t code, uint8_t colour);
   void putCharacter(uint8_t page, uint8_t row, uint8_t column, uint8_t code, uint8_t attribute,
                     bool withAttribute);
+  void chargeGraphicsCharacter(bool xorMode);
   uint32_t pageStart(uint8_t page) const;
   std::string textScreen() const;
 
