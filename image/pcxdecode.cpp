@@ -210,7 +210,7 @@ class PlanarLayout {
     if (plane_ >= kPlanesInMemory) writer_.stopWriting();
   }
   void selectPlane(int plane) {
-    const uint8_t mask = plane < 8 ? static_cast<uint8_t>(1u << plane) : 0;
+    const auto mask = static_cast<uint8_t>(plane < 8 ? 1u << plane : 0u);
     machine_.outw(video::kSeqIndexPort, video::registerWord(video::SeqMapMask, mask));
   }
 
