@@ -49,6 +49,9 @@ MouseDriver::Screen MouseDriver::screenOfMode() const {
     case 0x0D:
     case 0x13:
       return {640, 200, 2, 1};  // 320 pixels wide, x doubled
+    case 0x06:
+    case 0x0E:
+      return {640, 200, 1, 1};
     case 0x0F:
     case 0x10:
       return {640, 350, 1, 1};

@@ -24,9 +24,10 @@ int ModeInfo::bytesPerRow() const {
     case ModeKind::Text:
     case ModeKind::MonoText:
       return columns * 2;
+    case ModeKind::Planar:
+      return width / 8;
     case ModeKind::Cga4:
     case ModeKind::Cga2:
-    case ModeKind::Planar:
     case ModeKind::Linear2:
       return 80;
     case ModeKind::Linear256:
@@ -59,6 +60,13 @@ std::optional<ModeInfo> findMode(uint8_t number, VideoFamily family) {
       return ModeInfo{0x04, ModeKind::Cga4, 320, 200, 40, 25, 8, 0x4000, 1};
     case 0x06:
       return ModeInfo{0x06, ModeKind::Cga2, 640, 200, 80, 25, 8, 0x4000, 1};
+    case 0x0D:
+      // Eight pages of 8 KB in each plane of a 256 KB card.
+      if (!planar) return std::nullopt;
+      return ModeInfo{0x0D, ModeKind::Planar, 320, 200, 40, 25, 8, 0x2000, 8};
+    case 0x0E:
+      if (!planar) return std::nullopt;
+      return ModeInfo{0x0E, ModeKind::Planar, 640, 200, 80, 25, 8, 0x4000, 4};
     case 0x0F:
       if (!planar) return std::nullopt;
       return ModeInfo{0x0F, ModeKind::Planar, 640, 350, 80, 25, 14, 0x8000, 2};

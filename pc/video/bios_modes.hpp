@@ -15,7 +15,7 @@ enum class ModeKind : uint8_t {
   MonoText,   // the same at B000h (MDA, Hercules)
   Cga4,       // 2 bits a pixel, two interleaved banks at B800h
   Cga2,       // 1 bit a pixel, two interleaved banks at B800h
-  Planar,     // four planes at A000h (0Fh, 10h, 11h and 12h on EGA/VGA)
+  Planar,     // four planes at A000h (0Dh, 0Eh, 0Fh, 10h, 11h and 12h on EGA/VGA)
   Linear256,  // a byte a pixel at A000h
   Linear2,    // 1 bit a pixel at A000h (MCGA mode 11h)
 };
@@ -33,6 +33,12 @@ struct ModeInfo {
 
   bool text() const { return kind == ModeKind::Text || kind == ModeKind::MonoText; }
   bool graphics() const { return !text(); }
+  // The 200-line graphics modes, which an EGA or VGA shows as a CGA monitor
+  // would: a palette value's bits 0-2 are blue, green and red, bit 4 the
+  // intensity, and colour 6 is brown.
+  bool twoHundredLines() const {
+    return graphics() && height == 200 && kind != ModeKind::Linear256;
+  }
   int bytesPerRow() const;
 };
 

@@ -131,6 +131,7 @@ struct VideoCard::Impl {
   uint8_t getPixel(uint8_t page, int x, int y);
   void fillGraphicsCells(uint8_t page, int row, int left, int right, uint8_t colour);
   void copyGraphicsRow(uint8_t page, int fromRow, int toRow, int left, int right);
+  uint16_t planarOffset(uint8_t page, uint32_t x, uint32_t y) const;
 
   // --- bios_palette.cpp and bios_detect.cpp
   void paletteService(Regs& regs);

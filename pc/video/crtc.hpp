@@ -15,6 +15,7 @@ enum CrtcIndex : uint8_t {
   CrtcStartLow = 0x0D,
   CrtcCursorHigh = 0x0E,
   CrtcCursorLow = 0x0F,
+  CrtcOffset = 0x13,  // the words from one row to the next
 };
 constexpr uint8_t kCrtcRegisterCount = 0x19;
 constexpr uint8_t kCursorOff = 0x20;  // cursor start bit 5
@@ -35,6 +36,7 @@ struct Crtc {
   void setCursorAddress(uint16_t value) { setWord(CrtcCursorHigh, CrtcCursorLow, value); }
   uint8_t cursorStart() const { return registers[CrtcCursorStart]; }
   uint8_t cursorEnd() const { return registers[CrtcCursorEnd]; }
+  uint8_t offset() const { return registers[CrtcOffset]; }
 
  private:
   uint16_t word(uint8_t high, uint8_t low) const {

@@ -86,6 +86,10 @@ std::array<uint8_t, 16> paletteForMode(const ModeInfo& mode) {
       palette.fill(0x3F);
       palette[0] = 0;
       break;
+    case 0x0D:
+    case 0x0E:
+      palette = kTwoHundredLinePalette;
+      break;
     case 0x0F:
       palette = kMonoGraphicsPalette;
       break;
@@ -115,10 +119,14 @@ void VideoCard::Impl::loadDefaultPalette() {
     dac.colours = defaultDac256();
     return;
   }
-  // The 16-colour modes: the 64 EGA colours, four times over; mode 12h
-  // with its identity palette gets the sixteen standard colours first.
-  for (size_t i = 0; i < kDacEntries; ++i)
-    dac.colours[i] = egaColour(static_cast<uint8_t>(i & 0x3F));
+  // The 16-colour modes: the 64 EGA colours, four times over (the 200-line
+  // modes read them as a CGA monitor would); mode 12h with its identity
+  // palette gets the sixteen standard colours first.
+  for (size_t i = 0; i < kDacEntries; ++i) {
+    const auto value = static_cast<uint8_t>(i & 0x3F);
+    dac.colours[i] =
+        mode.twoHundredLines() ? kCgaColours[cgaColourOfPalette(value)] : egaColour(value);
+  }
   if (mode.number == 0x12) {
     for (size_t i = 0; i < 16; ++i) dac.colours[i] = kCgaColours[i];
   }

@@ -13,6 +13,9 @@ namespace mq::pc::video {
 
 constexpr std::array<uint8_t, 16> kEgaDefaultPalette = {0,  1,  2,  3,  4,  5,  20, 7,
                                                         56, 57, 58, 59, 60, 61, 62, 63};
+// The 200-line 16-colour modes: the CGA colours, intensity in bit 4.
+constexpr std::array<uint8_t, 16> kTwoHundredLinePalette = {
+    0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17};
 
 // An EGA colour value as three 6-bit components (0, 21, 42 or 63).
 constexpr DacColour egaColour(uint8_t value) {
@@ -24,6 +27,12 @@ constexpr DacColour egaColour(uint8_t value) {
 
 // The sixteen CGA colours (also the first sixteen DAC entries of mode 13h).
 extern const std::array<DacColour, 16> kCgaColours;
+
+// The CGA colour (0-15) a palette value shows in the 200-line modes: bits
+// 0-2 blue, green and red, bit 4 the intensity.
+constexpr uint8_t cgaColourOfPalette(uint8_t value) {
+  return static_cast<uint8_t>((value & 0x07) | ((value >> 1) & 0x08));
+}
 
 // The DAC table the VGA BIOS loads for mode 13h.
 std::array<DacColour, kDacEntries> defaultDac256();

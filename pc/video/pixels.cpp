@@ -20,6 +20,12 @@ uint32_t cgaRowOffset(int y) {
 
 }  // namespace
 
+// The byte of a plane that holds pixel (x, y) of a page.
+uint16_t VideoCard::Impl::planarOffset(uint8_t page, uint32_t x, uint32_t y) const {
+  return static_cast<uint16_t>(pageStart(page) + y * static_cast<uint32_t>(mode.bytesPerRow()) +
+                               x / 8);
+}
+
 void VideoCard::Impl::putPixel(uint8_t page, int x, int y, uint8_t colour) {
   if (x < 0 || y < 0 || x >= mode.width || y >= mode.height) return;
   const bool xorMode = (colour & kXorColour) != 0;
@@ -32,7 +38,7 @@ void VideoCard::Impl::putPixel(uint8_t page, int x, int y, uint8_t colour) {
       biosGc.bitMask = static_cast<uint8_t>(0x80 >> (x & 7));
       biosGc.dataRotate = xorMode ? 0x18 : 0x00;
       Sequencer biosSeq;
-      const auto offset = static_cast<uint16_t>(pageStart(page) + uy * 80 + ux / 8);
+      const auto offset = planarOffset(page, ux, uy);
       const PlanarPath path = PlanarPath::decode(biosGc, biosSeq, true);
       planar.read(offset, path);
       planar.write(offset, colour, path);
@@ -76,7 +82,7 @@ uint8_t VideoCard::Impl::getPixel(uint8_t page, int x, int y) {
   const auto uy = static_cast<uint32_t>(y);
   switch (mode.kind) {
     case ModeKind::Planar: {
-      const auto offset = static_cast<uint16_t>(pageStart(page) + uy * 80 + ux / 8);
+      const auto offset = planarOffset(page, ux, uy);
       const int shift = 7 - (x & 7);
       uint8_t colour = 0;
       for (int p = 0; p < kPlaneCount; ++p) {
@@ -105,7 +111,7 @@ void VideoCard::Impl::fillGraphicsCells(uint8_t page, int row, int left, int rig
     const uint32_t fill = spreadPlanes(colour & 0x0F);
     for (int y = row * h; y < (row + 1) * h; ++y) {
       for (int c = left; c <= right; ++c) {
-        planar.setCell(static_cast<uint16_t>(pageStart(page) + static_cast<uint32_t>(y) * 80 + c),
+        planar.setCell(planarOffset(page, static_cast<uint32_t>(c) * 8, static_cast<uint32_t>(y)),
                        fill);
       }
     }
@@ -124,10 +130,11 @@ void VideoCard::Impl::copyGraphicsRow(uint8_t page, int fromRow, int toRow, int 
   const int h = mode.charHeight;
   if (mode.kind == ModeKind::Planar) {
     for (int line = 0; line < h; ++line) {
-      const uint32_t from = pageStart(page) + static_cast<uint32_t>(fromRow * h + line) * 80;
-      const uint32_t to = pageStart(page) + static_cast<uint32_t>(toRow * h + line) * 80;
+      const auto from = static_cast<uint32_t>(fromRow * h + line);
+      const auto to = static_cast<uint32_t>(toRow * h + line);
       for (int c = left; c <= right; ++c) {
-        planar.setCell(static_cast<uint16_t>(to + c), planar.cell(static_cast<uint16_t>(from + c)));
+        const uint32_t x = static_cast<uint32_t>(c) * 8;
+        planar.setCell(planarOffset(page, x, to), planar.cell(planarOffset(page, x, from)));
       }
     }
     return;

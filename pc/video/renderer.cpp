@@ -94,7 +94,9 @@ std::array<Rgb, 16> attributeColours(const VideoCard::Impl& card) {
       c = fromDac(card.dac.colours[value & card.dac.pelMask]);
     } else if (f == VideoFamily::Ega) {
       const uint8_t value = card.ac.palette[i & card.ac.colourPlaneEnable];
-      if (card.profile.monochromeDisplay && card.mode.number == 0x0F) {
+      if (card.mode.twoHundredLines()) {
+        c = fromDac(kCgaColours[cgaColourOfPalette(value)]);
+      } else if (card.profile.monochromeDisplay && card.mode.number == 0x0F) {
         // The monochrome display reads bit 3 as video and bit 4 as intensity.
         const int level = ((value & 0x08) ? 0xAA : 0) + ((value & 0x10) ? 0x55 : 0);
         c = {static_cast<uint8_t>(level), static_cast<uint8_t>(level), static_cast<uint8_t>(level)};
@@ -111,15 +113,19 @@ std::array<Rgb, 16> attributeColours(const VideoCard::Impl& card) {
   return colours;
 }
 
+// Each row shows width / 8 bytes of the planes; the next row starts where
+// the CRTC offset register says, counted in words.
 void renderPlanar(const VideoCard::Impl& card, Frame& frame) {
   const int height = card.mode.height;
-  prepare(frame, 640, height);
+  prepare(frame, card.mode.width, height);
   const std::array<Rgb, 16> colours = attributeColours(card);
   const uint32_t* cells = card.planar.cells();
   uint8_t* out = frame.rgb.data();
+  const auto columns = static_cast<uint32_t>(card.mode.width / 8);
+  const uint32_t stride = 2u * card.crtc.offset();
   uint32_t rowStart = card.crtc.startAddress();
-  for (int y = 0; y < height; ++y, rowStart += 80) {
-    for (uint32_t column = 0; column < 80; ++column) {
+  for (int y = 0; y < height; ++y, rowStart += stride) {
+    for (uint32_t column = 0; column < columns; ++column) {
       const uint32_t cell = cells[(rowStart + column) & 0xFFFF];
       const uint32_t pixels =
           kNibbleSpread[cell & 0xFF] | (kNibbleSpread[(cell >> 8) & 0xFF] << 1) |

@@ -15,7 +15,9 @@ enum SeqIndex : uint8_t {
   SeqMemoryMode = 4,
 };
 
-constexpr uint8_t kSeqChain4 = 0x08;  // memory mode bit 3
+constexpr uint8_t kSeqChain4 = 0x08;        // memory mode bit 3
+constexpr uint8_t kSeqEightDots = 0x01;     // clocking mode bit 0: 8-dot characters
+constexpr uint8_t kSeqHalfDotClock = 0x08;  // clocking mode bit 3: 320-pixel rows
 
 struct Sequencer {
   uint8_t index = 0;

@@ -108,9 +108,14 @@ bool VideoCard::Impl::setMode(uint8_t al) {
   gc.miscellaneous = mode.text() ? 0x0E : 0x05;
   seq.mapMask = 0x0F;
   seq.memoryMode = mode.kind == ModeKind::Linear256 ? static_cast<uint8_t>(0x0E) : 0x06;
+  // A row of 320 pixels takes half the dot clock and 40 bytes of each plane.
+  const bool planarMode = mode.kind == ModeKind::Planar;
+  seq.clockingMode =
+      planarMode && mode.width == 320 ? kSeqEightDots | kSeqHalfDotClock : kSeqEightDots;
   planarBus.decode();
   crtc = Crtc{};
   monoCrtc = Crtc{};
+  if (planarMode) crtc.registers[CrtcOffset] = static_cast<uint8_t>(mode.bytesPerRow() / 2);
   cgaModeControl = cgaModeControlFor(mode.number);
   cgaColourSelect = mode.kind == ModeKind::Cga4 ? kCgaColourSelectPalette1 | kCgaColourSelectBright
                     : mode.kind == ModeKind::Cga2 ? 0x0F

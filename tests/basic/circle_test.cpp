@@ -92,7 +92,7 @@ class CircleAspect : public mq::basic::testing::BasicMachine,
 
 TEST_P(CircleAspect, EachModeHasItsDefaultAspect) {
   const AspectCase c = GetParam();
-  if (errorOf([&] { Screen(c.mode); }) != 0) GTEST_SKIP() << "no BIOS mode for SCREEN " << c.mode;
+  ASSERT_EQ(errorOf([&] { Screen(c.mode); }), 0) << "SCREEN " << c.mode;
   Circle({100, 100}, 48, 1);
   EXPECT_EQ(Point(100, 100 - c.vertical), 1);
   EXPECT_EQ(Point(100, 100 - c.vertical - 1), 0);

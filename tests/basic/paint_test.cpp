@@ -98,7 +98,7 @@ class PaintMaze : public mq::basic::testing::BasicMachine,
 
 TEST_P(PaintMaze, MatchesAFourNeighbourFloodFill) {
   const MazeCase c = GetParam();
-  if (errorOf([&] { Screen(c.mode); }) != 0) GTEST_SKIP() << "no BIOS mode for SCREEN " << c.mode;
+  ASSERT_EQ(errorOf([&] { Screen(c.mode); }), 0) << "SCREEN " << c.mode;
   uint32_t seed = 12345;
   auto random = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
   const int w = c.width;

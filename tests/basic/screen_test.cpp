@@ -27,7 +27,7 @@ class ScreenMode : public mq::basic::testing::BasicMachine,
 
 TEST_P(ScreenMode, HasItsGeometryPagesAndForeground) {
   const ModeCase c = GetParam();
-  if (errorOf([&] { Screen(c.mode); }) != 0) GTEST_SKIP() << "no BIOS mode for SCREEN " << c.mode;
+  ASSERT_EQ(errorOf([&] { Screen(c.mode); }), 0) << "SCREEN " << c.mode;
   EXPECT_EQ(mq::basic::ScreenMode(), c.mode);
   Pset(Step(0, 0));  // the last point is the centre
   EXPECT_EQ(Point(c.width / 2, c.height / 2), c.foreground);

@@ -7,6 +7,7 @@
 
 #include "pc/machine.hpp"
 #include "pc/video/card.hpp"
+#include "video_calls.hpp"
 
 namespace {
 
@@ -22,15 +23,7 @@ uint16_t biosWord(const Machine& pc, uint16_t offset) {
   return pc.peekWord(Machine::physical(mq::pc::kBiosDataSegment, offset));
 }
 
-Regs call(Machine& pc, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
-  Regs r;
-  r.ax = ax;
-  r.bx = bx;
-  r.cx = cx;
-  r.dx = dx;
-  pc.int86(0x10, r);
-  return r;
-}
+using mq::pc::testing::call;
 
 struct ModeCase {
   const char* profile;
@@ -51,6 +44,10 @@ TEST(VideoBios, ModeSetWritesTheBiosDataAndTheFontVector) {
       {"vga", 0x03, 80, 24, 16, mq::pc::kFont8x16Offset, 0x1000},
       {"vga", 0x04, 40, 24, 8, mq::pc::kFont8x8Offset, 0x4000},
       {"vga", 0x06, 80, 24, 8, mq::pc::kFont8x8Offset, 0x4000},
+      {"vga", 0x0D, 40, 24, 8, mq::pc::kFont8x8Offset, 0x2000},
+      {"vga", 0x0E, 80, 24, 8, mq::pc::kFont8x8Offset, 0x4000},
+      {"ega", 0x0D, 40, 24, 8, mq::pc::kFont8x8Offset, 0x2000},
+      {"ega", 0x0E, 80, 24, 8, mq::pc::kFont8x8Offset, 0x4000},
       {"ega", 0x0F, 80, 24, 14, mq::pc::kFont8x14Offset, 0x8000},
       {"ega", 0x03, 80, 24, 14, mq::pc::kFont8x14Offset, 0x1000},
       {"mcga", 0x11, 80, 29, 16, mq::pc::kFont8x16Offset, 0xA000},
@@ -80,9 +77,9 @@ TEST(VideoBios, ModeSetWritesTheBiosDataAndTheFontVector) {
 TEST(VideoBios, ModesAreOnlyWhereTheFamilyHasThem) {
   const std::pair<const char*, std::vector<uint8_t>> missing[] = {
       {"ega", {0x11, 0x12, 0x13}},
-      {"mcga", {0x0F, 0x10, 0x12}},
-      {"cga", {0x0F, 0x10, 0x11, 0x12, 0x13}},
-      {"mda", {0x04, 0x06, 0x10, 0x13}},
+      {"mcga", {0x0D, 0x0E, 0x0F, 0x10, 0x12}},
+      {"cga", {0x0D, 0x0E, 0x0F, 0x10, 0x11, 0x12, 0x13}},
+      {"mda", {0x04, 0x06, 0x0D, 0x10, 0x13}},
       {"vga", {0x01 + 0x20, 0x7F}},
   };
   for (const auto& [name, modes] : missing) {

@@ -7,6 +7,7 @@
 
 #include "pc/machine.hpp"
 #include "pc/video/card.hpp"
+#include "video_calls.hpp"
 
 namespace {
 
@@ -14,45 +15,18 @@ using mq::pc::Frame;
 using mq::pc::Machine;
 using mq::pc::Profile;
 using mq::pc::Regs;
-using Rgb = std::array<uint8_t, 3>;
+using mq::pc::testing::Rgb;
 
-void call(Machine& pc, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
-  Regs r;
-  r.ax = ax;
-  r.bx = bx;
-  r.cx = cx;
-  r.dx = dx;
-  pc.int86(0x10, r);
-}
-
-Rgb at(const Frame& f, int x, int y) {
-  const size_t i =
-      (static_cast<size_t>(y) * static_cast<size_t>(f.width) + static_cast<size_t>(x)) * 3;
-  return {f.rgb[i], f.rgb[i + 1], f.rgb[i + 2]};
-}
-
-Frame render(const Machine& pc) {
-  Frame f;
-  pc.video().render(f);
-  return f;
-}
+using mq::pc::testing::at;
+using mq::pc::testing::call;
+using mq::pc::testing::planarPixel;
+using mq::pc::testing::render;
 
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBrown{170, 85, 0};
 constexpr Rgb kLightCyan{85, 255, 255};
 constexpr Rgb kLightRed{255, 85, 85};
-
-// A pixel of colour `c` at (x, y) of a 640-wide planar page through write mode 2.
-void planarPixel(Machine& pc, int x, int y, uint8_t c, uint16_t base = 0) {
-  const auto offset = static_cast<uint16_t>(base + y * 80 + x / 8);
-  pc.outw(0x3CE, 0x0205);
-  pc.outw(0x3CE, static_cast<uint16_t>(0x08 | (0x80 >> (x & 7)) << 8));
-  pc.read(0xA000, offset);
-  pc.write(0xA000, offset, c);
-  pc.outw(0x3CE, 0x0005);
-  pc.outw(0x3CE, 0xFF08);
-}
 
 TEST(VideoRender, PlanarModesThroughPaletteAndDac) {
   for (const char* name : {"vga", "ega"}) {

@@ -7,6 +7,7 @@
 
 #include "pc/machine.hpp"
 #include "pc/video/card.hpp"
+#include "video_calls.hpp"
 
 namespace {
 
@@ -14,15 +15,7 @@ using mq::pc::Machine;
 using mq::pc::Profile;
 using mq::pc::Regs;
 
-Regs call(Machine& pc, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
-  Regs r;
-  r.ax = ax;
-  r.bx = bx;
-  r.cx = cx;
-  r.dx = dx;
-  pc.int86(0x10, r);
-  return r;
-}
+using mq::pc::testing::call;
 
 void type(Machine& pc, const std::string& text, uint8_t colour = 0x0F) {
   for (char ch : text) call(pc, static_cast<uint16_t>(0x0E00 | static_cast<uint8_t>(ch)), colour);
