@@ -29,21 +29,22 @@ void gc(Machine& pc, uint8_t index, uint8_t value) {
 }
 
 // Sixteen vertical bars filled by set/reset, then an XOR diagonal in write
-// mode 2 crossing them, on a planar screen 640 pixels wide.
-void planarBars(Machine& pc, int height) {
+// mode 2 crossing them, on a planar screen of `width` x `height` pixels.
+void planarBars(Machine& pc, int width, int height) {
+  const int bytesPerRow = width / 8;
   gc(pc, 1, 0x0F);
   for (int y = 0; y < height; ++y) {
-    for (int b = 0; b < 80; ++b) {
-      gc(pc, 0, static_cast<uint8_t>(b / 5));
-      pc.write(0xA000, static_cast<uint16_t>(y * 80 + b), 0xFF);
+    for (int b = 0; b < bytesPerRow; ++b) {
+      gc(pc, 0, static_cast<uint8_t>(b * 16 / bytesPerRow));
+      pc.write(0xA000, static_cast<uint16_t>(y * bytesPerRow + b), 0xFF);
     }
   }
   gc(pc, 1, 0x00);
   gc(pc, 5, 0x02);
   gc(pc, 3, 0x18);
   for (int y = 0; y < height; ++y) {
-    const int x = y * 639 / (height - 1);
-    const auto offset = static_cast<uint16_t>(y * 80 + x / 8);
+    const int x = y * (width - 1) / (height - 1);
+    const auto offset = static_cast<uint16_t>(y * bytesPerRow + x / 8);
     gc(pc, 8, static_cast<uint8_t>(0x80 >> (x & 7)));
     pc.read(0xA000, offset);
     pc.write(0xA000, offset, 0x0F);
@@ -53,9 +54,9 @@ void planarBars(Machine& pc, int height) {
   gc(pc, 8, 0xFF);
 }
 
-void planarMode(Machine& pc, uint8_t mode, int height, const std::string& label) {
+void planarMode(Machine& pc, uint8_t mode, int width, int height, const std::string& label) {
   bios(pc, mode);
-  planarBars(pc, height);
+  planarBars(pc, width, height);
   print(pc, 1, 2, label, 0x0F);
 }
 
@@ -146,28 +147,32 @@ void herculesGraphics(Machine& pc) {
 std::vector<Pattern> patterns() {
   return {
       {"vga", "vga-mode10", "640x350, 16 colours",
-       [](Machine& pc) { planarMode(pc, 0x10, 350, "mode 10h: 640x350, 16 colours"); }},
+       [](Machine& pc) { planarMode(pc, 0x10, 640, 350, "mode 10h: 640x350, 16 colours"); }},
       {"vga", "vga-mode10-page1", "640x350, page 1 shown",
        [](Machine& pc) {
-         planarMode(pc, 0x10, 350, "page 0");
+         planarMode(pc, 0x10, 640, 350, "page 0");
          bios(pc, 0x0501);
          print(pc, 12, 30, "page 1 is shown", 0x0E);
        }},
       {"vga", "vga-mode12", "640x480, 16 colours",
-       [](Machine& pc) { planarMode(pc, 0x12, 480, "mode 12h: 640x480, 16 colours"); }},
+       [](Machine& pc) { planarMode(pc, 0x12, 640, 480, "mode 12h: 640x480, 16 colours"); }},
       {"vga", "vga-mode11", "640x480, 2 colours",
-       [](Machine& pc) { planarMode(pc, 0x11, 480, "mode 11h: 640x480, 2 colours"); }},
+       [](Machine& pc) { planarMode(pc, 0x11, 640, 480, "mode 11h: 640x480, 2 colours"); }},
+      {"vga", "vga-mode0D", "320x200, 16 colours",
+       [](Machine& pc) { planarMode(pc, 0x0D, 320, 200, "mode 0Dh: 320x200"); }},
+      {"vga", "vga-mode0E", "640x200, 16 colours",
+       [](Machine& pc) { planarMode(pc, 0x0E, 640, 200, "mode 0Eh: 640x200, 16 colours"); }},
       {"vga", "vga-mode13", "320x200, 256 colours", mode13},
       {"vga", "vga-mode03", "80x25 text, 9-dot cells",
        [](Machine& pc) { textMode(pc, 0x03, 0xB800, "mode 03h on a VGA: 720x400"); }},
       {"vga", "vga-mode04", "320x200, 4 colours", [](Machine& pc) { cgaMode(pc, 0x04); }},
       {"vga", "vga-mode06", "640x200, 2 colours", [](Machine& pc) { cgaMode(pc, 0x06); }},
       {"ega", "ega-mode10", "640x350, 16 colours on an EGA",
-       [](Machine& pc) { planarMode(pc, 0x10, 350, "mode 10h on an EGA"); }},
+       [](Machine& pc) { planarMode(pc, 0x10, 640, 350, "mode 10h on an EGA"); }},
       {"ega", "ega-mode03", "80x25 text on an EGA",
        [](Machine& pc) { textMode(pc, 0x03, 0xB800, "mode 03h on an EGA: 640x350"); }},
       {"ega-mono", "ega-mono-mode0F", "640x350 monochrome",
-       [](Machine& pc) { planarMode(pc, 0x0F, 350, "mode 0Fh: 640x350 monochrome"); }},
+       [](Machine& pc) { planarMode(pc, 0x0F, 640, 350, "mode 0Fh: 640x350 monochrome"); }},
       {"mcga", "mcga-mode11", "640x480, 2 colours on an MCGA",
        [](Machine& pc) {
          bios(pc, 0x0011);
