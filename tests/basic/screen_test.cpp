@@ -176,6 +176,36 @@ TEST_F(Palettes, Screen1ColorPicksTheBackgroundAndTheCgaPalette) {
   EXPECT_EQ(errorOf([] { Color(16); }), kErrIllegalFunctionCall);
 }
 
+// SCREEN 7 and 8: COLOR's background is a CGA colour given to attribute 0,
+// and every attribute shows as the 200-line monitor shows it.
+class TwoHundredLinePalettes : public mq::basic::testing::BasicMachine,
+                               public ::testing::WithParamInterface<const char*> {
+ protected:
+  TwoHundredLinePalettes() : BasicMachine(GetParam()) {}
+};
+
+TEST_P(TwoHundredLinePalettes, ShowTheCgaColours) {
+  for (int mode : {7, 8}) {
+    Screen(mode);
+    Color(14, 1);  // yellow on blue
+    Pset({2, 0});
+    Pset({3, 0}, 6);
+    mq::pc::Frame frame;
+    pc.render(frame);
+    ASSERT_EQ(frame.width, mode == 7 ? 320 : 640);
+    ASSERT_EQ(frame.height, 200);
+    auto rgb = [&](int x) {
+      const uint8_t* p = &frame.rgb[static_cast<size_t>(x) * 3];
+      return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(rgb(0), (std::array<int, 3>{0, 0, 170})) << mode;
+    EXPECT_EQ(rgb(2), (std::array<int, 3>{255, 255, 85})) << mode;
+    EXPECT_EQ(rgb(3), (std::array<int, 3>{170, 85, 0})) << mode;  // brown
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Adapters, TwoHundredLinePalettes, ::testing::Values("vga", "ega"));
+
 TEST_F(Palettes, EachModeStartsWithItsDefaultColours) {
   Screen(9);
   const int ega[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
