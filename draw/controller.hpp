@@ -29,14 +29,15 @@ constexpr uint8_t kAllBits = 0xFF;
 constexpr uint8_t kEnableAllPlanes = 0x0F;
 constexpr int kPlanes = 4;
 
-// On the machine, or on a routine's pc::Bus.
+// On the machine, or on a routine's pc::Bus (inline, so that the Bus stays
+// in registers).
 template <class Bus>
-void gcWrite(Bus& bus, uint8_t index, uint8_t value) {
+[[gnu::always_inline]] inline void gcWrite(Bus& bus, uint8_t index, uint8_t value) {
   bus.outw(kGcIndexPort, video::registerWord(index, value));
 }
 
 template <class Bus>
-void seqWrite(Bus& bus, uint8_t index, uint8_t value) {
+[[gnu::always_inline]] inline void seqWrite(Bus& bus, uint8_t index, uint8_t value) {
   bus.outw(video::kSeqIndexPort, video::registerWord(index, value));
 }
 

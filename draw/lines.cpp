@@ -31,7 +31,6 @@ struct LineWalk {
   int32_t count = 0;
   int16_t rowStep = 0;
 
-  // Inline at every call: it is the whole inner loop.
   [[gnu::always_inline]] void write(uint8_t mask) {
     bus.out(kGcDataPort, mask);
     (void)bus.read(segment, offset);
@@ -62,9 +61,12 @@ struct LineWalk {
   }
 };
 
+// The walks are forced inline into drawLine, so that the walk and its Bus
+// stay in registers.
+
 // x-major: the pixels of one byte and one row gather into one write.
 template <bool kRight>
-void xMajor(LineWalk& w) {
+[[gnu::always_inline]] inline void xMajor(LineWalk& w) {
   uint8_t gathered = 0;
   for (;;) {
     gathered |= w.bit;
@@ -89,7 +91,7 @@ void xMajor(LineWalk& w) {
 
 // y-major: every step changes row, one write per pixel.
 template <bool kRight>
-void yMajor(LineWalk& w) {
+[[gnu::always_inline]] inline void yMajor(LineWalk& w) {
   for (;;) {
     w.write(w.bit);
     if (--w.count == 0) return;
@@ -105,7 +107,7 @@ void yMajor(LineWalk& w) {
 
 // Horizontal, rightward from the start point: the partial first byte, whole
 // bytes while 8 pixels remain, then the partial last byte.
-void horizontal(LineWalk& w) {
+[[gnu::always_inline]] inline void horizontal(LineWalk& w) {
   uint8_t gathered = 0;
   while (w.count > 0 && w.bit != 0) {
     gathered |= w.bit;
@@ -124,7 +126,7 @@ void horizontal(LineWalk& w) {
   }
 }
 
-void vertical(LineWalk& w) {
+[[gnu::always_inline]] inline void vertical(LineWalk& w) {
   for (; w.count > 0; --w.count) {
     w.write(w.bit);
     w.stepRow();

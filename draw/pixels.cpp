@@ -29,7 +29,7 @@ uint16_t offsetHerc(const video::LowLevelState& s, int16_t x, int16_t y) {
 
 // Write mode 2 under a bit mask: the read loads the latches, the written
 // byte is the colour, and the bits outside the mask keep the latches.
-void writeColourMasked(pc::Machine& m, uint16_t segment, uint16_t offset, uint8_t mask,
+void writeColourMasked(pc::Bus& m, uint16_t segment, uint16_t offset, uint8_t mask,
                        int16_t colour) {
   gcWrite(m, GcMode, kWriteMode2);
   gcWrite(m, GcBitMask, mask);
@@ -40,7 +40,7 @@ void writeColourMasked(pc::Machine& m, uint16_t segment, uint16_t offset, uint8_
 
 // Reads the four planes of a byte in plane order; bit k of the result is
 // set when plane k has the mask bit. Leaves the read map at plane 3.
-int16_t readColour(pc::Machine& m, uint16_t segment, uint16_t offset, uint8_t mask,
+int16_t readColour(pc::Bus& m, uint16_t segment, uint16_t offset, uint8_t mask,
                    uint8_t* planesOut) {
   int16_t colour = 0;
   for (int plane = 0; plane < kPlanes; ++plane) {
@@ -53,7 +53,7 @@ int16_t readColour(pc::Machine& m, uint16_t segment, uint16_t offset, uint8_t ma
 }
 
 // The pixels of a byte whose colour equals oldColour, among those of startMask.
-uint8_t matchColour(pc::Machine& m, uint16_t segment, uint16_t offset, uint8_t startMask,
+uint8_t matchColour(pc::Bus& m, uint16_t segment, uint16_t offset, uint8_t startMask,
                     int16_t oldColour) {
   uint8_t match = startMask;
   for (int plane = 0; plane < kPlanes; ++plane) {
@@ -67,7 +67,7 @@ uint8_t matchColour(pc::Machine& m, uint16_t segment, uint16_t offset, uint8_t s
 
 void paintMatching(int16_t column, int16_t row, uint8_t startMask, int16_t oldColour,
                    int16_t newColour) {
-  pc::Machine& m = pc::machine();
+  pc::Bus m{pc::machine()};
   const video::LowLevelState& s = video::lowLevel();
   const auto offset =
       static_cast<uint16_t>(static_cast<uint16_t>(column - 1) +
@@ -83,7 +83,7 @@ namespace detail {
 
 void plotPointVE(int16_t x, int16_t y, int16_t colour) {
   drawState().cache.valid = 0;
-  pc::Machine& m = pc::machine();
+  pc::Bus m{pc::machine()};
   const video::LowLevelState& s = video::lowLevel();
   writeColourMasked(m, s.DrawSegVE, offsetVE(s, x, y), pixelBit(static_cast<uint16_t>(x)), colour);
   gcWrite(m, GcMode, kWriteMode0);
@@ -97,15 +97,15 @@ void DrawPointVE(int16_t x, int16_t y, int16_t colour) {
 }
 
 int16_t GetPointVE(int16_t x, int16_t y) {
-  pc::Machine& m = pc::machine();
-  m.chargeRoutineCall();
+  pc::machine().chargeRoutineCall();
+  pc::Bus m{pc::machine()};
   const video::LowLevelState& s = video::lowLevel();
   return readColour(m, s.DrawSegVE, offsetVE(s, x, y), pixelBit(static_cast<uint16_t>(x)), nullptr);
 }
 
 int16_t GetCacheVE(int16_t x, int16_t y) {
-  pc::Machine& m = pc::machine();
-  m.chargeRoutineCall();
+  pc::machine().chargeRoutineCall();
+  pc::Bus m{pc::machine()};
   PixelCache& cache = drawState().cache;
   const auto column = static_cast<uint16_t>(static_cast<uint16_t>(x) >> 3);
   const uint8_t mask = pixelBit(static_cast<uint16_t>(x));
@@ -129,8 +129,8 @@ int16_t GetCacheVE(int16_t x, int16_t y) {
 }
 
 void ReDrawVE(int16_t colour) {
-  pc::Machine& m = pc::machine();
-  m.chargeRoutineCall();
+  pc::machine().chargeRoutineCall();
+  pc::Bus m{pc::machine()};
   const PixelCache& cache = drawState().cache;
   writeColourMasked(m, video::lowLevel().DrawSegVE, cache.offset, cache.mask, colour);
   gcWrite(m, GcMode, kWriteMode0);
@@ -158,8 +158,8 @@ int16_t PixelAddressVE(int16_t x, int16_t y, int16_t& mask) {
 }
 
 void WriteMaskedVE(int16_t offset, int16_t bits, int16_t colour) {
-  pc::Machine& m = pc::machine();
-  m.chargeRoutineCall();
+  pc::machine().chargeRoutineCall();
+  pc::Bus m{pc::machine()};
   drawState().cache.valid = 0;
   writeColourMasked(m, video::lowLevel().DrawSegVE, static_cast<uint16_t>(offset), lowByte(bits),
                     colour);

@@ -3,40 +3,6 @@
 
 namespace mq::pc::video {
 
-void GraphicsController::write(uint8_t registerIndex, uint8_t value) {
-  switch (registerIndex) {
-    case GcSetReset:
-      setReset = value & 0x0F;
-      break;
-    case GcEnableSetReset:
-      enableSetReset = value & 0x0F;
-      break;
-    case GcColourCompare:
-      colourCompare = value & 0x0F;
-      break;
-    case GcDataRotate:
-      dataRotate = value & 0x1F;
-      break;
-    case GcReadMapSelect:
-      readMapSelect = value & 0x03;
-      break;
-    case GcMode:
-      mode = value & 0x7B;
-      break;
-    case GcMiscellaneous:
-      miscellaneous = value & 0x0F;
-      break;
-    case GcColourDontCare:
-      colourDontCare = value & 0x0F;
-      break;
-    case GcBitMask:
-      bitMask = value;
-      break;
-    default:
-      break;
-  }
-}
-
 bool GraphicsController::read(uint8_t registerIndex, uint8_t& value) const {
   switch (registerIndex) {
     case GcSetReset:

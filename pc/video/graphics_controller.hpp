@@ -53,4 +53,39 @@ struct GraphicsController {
   uint8_t readPlane() const { return static_cast<uint8_t>(readMapSelect & 0x03); }
 };
 
+// Inline: the bus decodes its path right after each register write.
+inline void GraphicsController::write(uint8_t registerIndex, uint8_t value) {
+  switch (registerIndex) {
+    case GcSetReset:
+      setReset = value & 0x0F;
+      break;
+    case GcEnableSetReset:
+      enableSetReset = value & 0x0F;
+      break;
+    case GcColourCompare:
+      colourCompare = value & 0x0F;
+      break;
+    case GcDataRotate:
+      dataRotate = value & 0x1F;
+      break;
+    case GcReadMapSelect:
+      readMapSelect = value & 0x03;
+      break;
+    case GcMode:
+      mode = value & 0x7B;
+      break;
+    case GcMiscellaneous:
+      miscellaneous = value & 0x0F;
+      break;
+    case GcColourDontCare:
+      colourDontCare = value & 0x0F;
+      break;
+    case GcBitMask:
+      bitMask = value;
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace mq::pc::video

@@ -54,7 +54,6 @@ struct PlanarPath {
   WriteKind writeKind = kWriteMode0;
   uint8_t rotateCount = 0;
   GcFunction function = GcFunction::Replace;
-  uint8_t bitMask = 0xFF;
   uint32_t bitMaskCells = 0xFFFFFFFFu;  // the bit mask in every plane
   uint32_t mapMaskCells = 0xFFFFFFFFu;  // FFh in each plane writes reach
   uint32_t setResetCells = 0;           // the set/reset colour
@@ -81,7 +80,6 @@ struct PlanarPath {
   void updateMapMask(const Sequencer& seq) { mapMaskCells = spreadPlanes(seq.mapMask); }
   // The bit mask alone, as drawing sets it before each byte.
   void updateBitMask(uint8_t mask) {
-    bitMask = mask;
     bitMaskCells = replicate(mask);
     keepLatches = (functionKeep & bitMaskCells) | ~bitMaskCells;
     flipLatches = functionFlip & bitMaskCells;
@@ -151,6 +149,81 @@ constexpr uint32_t mapMask(uint32_t stored, uint32_t written, uint32_t planeCell
 }
 }  // namespace writepath
 
+namespace detail {
+
+// The logic function with a fixed operand as (latches & keep) ^ flip.
+inline void functionMasks(GcFunction function, uint32_t data, uint32_t& keep, uint32_t& flip) {
+  switch (function) {
+    case GcFunction::Replace:
+      keep = 0;
+      flip = data;
+      return;
+    case GcFunction::And:
+      keep = data;
+      flip = 0;
+      return;
+    case GcFunction::Or:
+      keep = ~data;
+      flip = data;
+      return;
+    case GcFunction::Xor:
+      keep = 0xFFFFFFFFu;
+      flip = data;
+      return;
+  }
+}
+
+}  // namespace detail
+
+inline void PlanarPath::updateGc(uint8_t registerIndex, const GraphicsController& gc,
+                                 bool hasWriteMode3) {
+  switch (registerIndex) {
+    case GcSetReset:
+    case GcEnableSetReset:
+      setResetCells = spreadPlanes(gc.setReset);
+      setResetData = setResetCells & spreadPlanes(gc.enableSetReset);
+      processorPlanes = ~spreadPlanes(gc.enableSetReset);
+      break;
+    case GcColourCompare:
+      compareCells = spreadPlanes(gc.colourCompare);
+      break;
+    case GcDataRotate:
+      rotateCount = gc.rotateCount();
+      function = gc.function();
+      break;
+    case GcReadMapSelect:
+      readShift = static_cast<uint8_t>(8 * gc.readPlane());
+      return;
+    case GcMode:
+      colourCompare = gc.readMode() == 1;
+      break;
+    case GcColourDontCare:
+      careCells = spreadPlanes(gc.colourDontCare);
+      return;
+    case GcBitMask:
+      break;
+    default:
+      return;
+  }
+  // Every register above may change how a write goes.
+  switch (gc.writeMode()) {
+    case 0:
+      writeKind = processorPlanes == 0 ? kConstantWrite : kWriteMode0;
+      break;
+    case 1:
+      writeKind = kLatchWrite;
+      break;
+    case 2:
+      writeKind = kWriteMode2;
+      break;
+    default:
+      writeKind = hasWriteMode3 ? kWriteMode3 : kIgnoreWrite;
+      break;
+  }
+  detail::functionMasks(function, setResetData, functionKeep, functionFlip);
+  updateBitMask(gc.bitMask);
+}
+
 // The read and write paths sit here, in the header, so that the bus's
 // accesses compile down to them without a call.
 
@@ -215,7 +288,7 @@ inline uint32_t PlanarMemory::otherWrite(uint8_t value, const PlanarPath& path) 
       // Set/reset is the colour, the rotated byte ANDed with the bit mask
       // register is the mask.
       const uint32_t mask =
-          replicate(static_cast<uint8_t>(rotate(value, path.rotateCount) & path.bitMask));
+          replicate(static_cast<uint8_t>(rotate(value, path.rotateCount) & path.bitMaskCells));
       return bitMask(logic(path.setResetCells, latches_, path.function), latches_, mask);
     }
     case PlanarPath::kLatchWrite:  // the latches as they are: no function, no bit mask
