@@ -1,7 +1,8 @@
 // Speed of the emulated display hardware, each figure beside the anchor it
 // is judged against in the same run:
 //   single pixels through write mode 2 (bit mask by OUT, a read to load the
-//   latches, a write) against a plain linear 8-bit framebuffer pixel loop;
+//   latches, a write), on the machine and on a pc::Bus, against a plain
+//   linear 8-bit framebuffer pixel loop;
 //   latch copies (write mode 1, a read and a write per byte) against memcpy
 //   of the four planes' bytes they move, both as single accesses on the
 //   machine and as a string move (REP MOVSB) on a pc::Bus, as block copies
@@ -75,6 +76,26 @@ void BM_PlanarPixelWriteMode2(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PlanarPixelWriteMode2);
+
+// The same pixels on a pc::Bus, as the drawing routines make them.
+void BM_PlanarPixelWriteMode2Bus(benchmark::State& state) {
+  Machine pc{Profile::named("vga")};
+  setEgaScreen(pc);
+  pc.outw(0x3CE, 0x0205);
+  mq::pc::Bus bus{pc};
+  Walk walk;
+  uint8_t colour = 0;
+  for (auto _ : state) {
+    const auto offset = static_cast<uint16_t>(walk.y * 80 + walk.x / 8);
+    bus.outw(0x3CE, static_cast<uint16_t>(0x08 | (0x80 >> (walk.x & 7)) << 8));
+    benchmark::DoNotOptimize(bus.read(0xA000, offset));
+    bus.write(0xA000, offset, colour);
+    colour = static_cast<uint8_t>((colour + 1) & 0x0F);
+    walk.next();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PlanarPixelWriteMode2Bus);
 
 // One page copied from page 1 to page 0 through the latches: items are the
 // bytes of a plane, each moving four plane bytes.

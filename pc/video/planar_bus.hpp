@@ -73,10 +73,20 @@ class PlanarBus {
   // A 16-bit OUT to the sequencer's or graphics controller's index port:
   // the index, then the register. False for any other port.
   bool writePortWord(uint16_t port, uint16_t value) {
-    if (!hasPorts_ || (port != kSeqIndexPort && port != kGcIndexPort)) return false;
-    writePort(port, static_cast<uint8_t>(value & 0xFF));
-    writePort(static_cast<uint16_t>(port + 1), static_cast<uint8_t>(value >> 8));
-    return true;
+    if (!hasPorts_) return false;
+    const auto index = static_cast<uint8_t>(value & 0xFF);
+    const auto data = static_cast<uint8_t>(value >> 8);
+    if (port == kGcIndexPort) {
+      gc.writeIndex(index);
+      writeGcData(data);
+      return true;
+    }
+    if (port == kSeqIndexPort) {
+      seq.writeIndex(index);
+      writeSeqData(data);
+      return true;
+    }
+    return false;
   }
 
   void decode();

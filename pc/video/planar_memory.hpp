@@ -61,6 +61,13 @@ struct PlanarPath {
   // the planes that take the processor byte instead.
   uint32_t setResetData = 0;
   uint32_t processorPlanes = 0xFFFFFFFFu;
+  // The logic function with the data D as (latches & keep) ^ flip, where
+  // keep = (D & keepWhereData) | (~D & keepWhereClear) | keepAlways and
+  // flip = D & flipWhereData (replace, AND, OR and XOR each set some).
+  uint32_t keepWhereData = 0;
+  uint32_t keepWhereClear = 0;
+  uint32_t keepAlways = 0;
+  uint32_t flipWhereData = 0xFFFFFFFFu;
   // A constant write's function and bit mask as two masks on the latches:
   // new bits = (latches & keepLatches) ^ flipLatches. The function alone is
   // (latches & functionKeep) ^ functionFlip.
@@ -78,6 +85,10 @@ struct PlanarPath {
   // the fields that depend on it.
   void updateGc(uint8_t registerIndex, const GraphicsController& gc, bool hasWriteMode3);
   void updateMapMask(const Sequencer& seq) { mapMaskCells = spreadPlanes(seq.mapMask); }
+  uint32_t keepFor(uint32_t data) const {
+    return (data & keepWhereData) | (~data & keepWhereClear) | keepAlways;
+  }
+  uint32_t flipFor(uint32_t data) const { return data & flipWhereData; }
   // The bit mask alone, as drawing sets it before each byte.
   void updateBitMask(uint8_t mask) {
     bitMaskCells = replicate(mask);
@@ -126,23 +137,6 @@ namespace writepath {
 constexpr uint8_t rotate(uint8_t value, uint8_t count) {
   return static_cast<uint8_t>((value >> count) | (value << ((8 - count) & 7)));
 }
-constexpr uint32_t logic(uint32_t data, uint32_t latches, GcFunction function) {
-  switch (function) {
-    case GcFunction::And:
-      return data & latches;
-    case GcFunction::Or:
-      return data | latches;
-    case GcFunction::Xor:
-      return data ^ latches;
-    case GcFunction::Replace:
-      break;
-  }
-  return data;
-}
-// Bits outside the mask (in every plane) keep the latch.
-constexpr uint32_t bitMask(uint32_t result, uint32_t latches, uint32_t maskCells) {
-  return (result & maskCells) | (latches & ~maskCells);
-}
 // Only the planes of the map mask (FFh in each plane written) are written.
 constexpr uint32_t mapMask(uint32_t stored, uint32_t written, uint32_t planeCells) {
   return (written & planeCells) | (stored & ~planeCells);
@@ -151,26 +145,13 @@ constexpr uint32_t mapMask(uint32_t stored, uint32_t written, uint32_t planeCell
 
 namespace detail {
 
-// The logic function with a fixed operand as (latches & keep) ^ flip.
-inline void functionMasks(GcFunction function, uint32_t data, uint32_t& keep, uint32_t& flip) {
-  switch (function) {
-    case GcFunction::Replace:
-      keep = 0;
-      flip = data;
-      return;
-    case GcFunction::And:
-      keep = data;
-      flip = 0;
-      return;
-    case GcFunction::Or:
-      keep = ~data;
-      flip = data;
-      return;
-    case GcFunction::Xor:
-      keep = 0xFFFFFFFFu;
-      flip = data;
-      return;
-  }
+// The selectors of PlanarPath for each logic function.
+inline void functionSelectors(GcFunction function, PlanarPath& path) {
+  constexpr uint32_t kAll = 0xFFFFFFFFu;
+  path.keepWhereData = function == GcFunction::And ? kAll : 0;
+  path.keepWhereClear = function == GcFunction::Or ? kAll : 0;
+  path.keepAlways = function == GcFunction::Xor ? kAll : 0;
+  path.flipWhereData = function == GcFunction::And ? 0 : kAll;
 }
 
 }  // namespace detail
@@ -220,7 +201,9 @@ inline void PlanarPath::updateGc(uint8_t registerIndex, const GraphicsController
       writeKind = hasWriteMode3 ? kWriteMode3 : kIgnoreWrite;
       break;
   }
-  detail::functionMasks(function, setResetData, functionKeep, functionFlip);
+  detail::functionSelectors(function, *this);
+  functionKeep = keepFor(setResetData);
+  functionFlip = flipFor(setResetData);
   updateBitMask(gc.bitMask);
 }
 
@@ -272,31 +255,32 @@ inline void PlanarMemory::move(uint32_t from, uint32_t to, uint32_t count, const
 
 inline uint32_t PlanarMemory::otherWrite(uint8_t value, const PlanarPath& path) const {
   using namespace writepath;
+  uint32_t data = 0;
+  uint32_t mask = path.bitMaskCells;
   switch (path.writeKind) {
-    case PlanarPath::kWriteMode0: {
+    case PlanarPath::kWriteMode0:
       // Planes enabled for set/reset take all ones or all zeros by their
       // set/reset bit, the others the rotated processor byte.
-      const uint32_t data =
+      data =
           path.setResetData | (replicate(rotate(value, path.rotateCount)) & path.processorPlanes);
-      return bitMask(logic(data, latches_, path.function), latches_, path.bitMaskCells);
-    }
+      break;
     case PlanarPath::kWriteMode2:
       // The processor's low four bits are the colour for all planes.
-      return bitMask(logic(spreadPlanes(value), latches_, path.function), latches_,
-                     path.bitMaskCells);
-    case PlanarPath::kWriteMode3: {
+      data = spreadPlanes(value);
+      break;
+    case PlanarPath::kWriteMode3:
       // Set/reset is the colour, the rotated byte ANDed with the bit mask
       // register is the mask.
-      const uint32_t mask =
-          replicate(static_cast<uint8_t>(rotate(value, path.rotateCount) & path.bitMaskCells));
-      return bitMask(logic(path.setResetCells, latches_, path.function), latches_, mask);
-    }
+      data = path.setResetCells;
+      mask = replicate(static_cast<uint8_t>(rotate(value, path.rotateCount) & path.bitMaskCells));
+      break;
     case PlanarPath::kLatchWrite:  // the latches as they are: no function, no bit mask
     case PlanarPath::kConstantWrite:
     case PlanarPath::kIgnoreWrite:
-      break;
+      return latches_;
   }
-  return latches_;
+  // The function, then the bit mask: bits outside it keep the latches.
+  return (latches_ & ((path.keepFor(data) & mask) | ~mask)) ^ (path.flipFor(data) & mask);
 }
 
 }  // namespace mq::pc::video
