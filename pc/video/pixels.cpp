@@ -18,6 +18,22 @@ uint32_t cgaRowOffset(int y) {
   return (y & 1 ? kCgaOddBank : 0) + static_cast<uint32_t>(y >> 1) * 80;
 }
 
+// The BIOS's own register values for a pixel (write mode 2 under the
+// pixel's bit mask, replacing or XORing), decoded once.
+constexpr uint8_t kBiosReplace = 0x00;
+constexpr uint8_t kBiosXor = 0x18;
+const PlanarPath& biosPath(uint8_t dataRotate) {
+  auto decode = [](uint8_t rotate) {
+    GraphicsController gc;
+    gc.mode = 0x02;
+    gc.dataRotate = rotate;
+    return PlanarPath::decode(gc, Sequencer{}, true);
+  };
+  static const PlanarPath replace = decode(kBiosReplace);
+  static const PlanarPath xorPath = decode(kBiosXor);
+  return dataRotate == kBiosXor ? xorPath : replace;
+}
+
 }  // namespace
 
 // The byte of a plane that holds pixel (x, y) of a page.
@@ -33,13 +49,9 @@ void VideoCard::Impl::putPixel(uint8_t page, int x, int y, uint8_t colour) {
   const auto uy = static_cast<uint32_t>(y);
   switch (mode.kind) {
     case ModeKind::Planar: {
-      GraphicsController biosGc;
-      biosGc.mode = 0x02;
-      biosGc.bitMask = static_cast<uint8_t>(0x80 >> (x & 7));
-      biosGc.dataRotate = xorMode ? 0x18 : 0x00;
-      Sequencer biosSeq;
+      PlanarPath path = xorMode ? biosPath(kBiosXor) : biosPath(kBiosReplace);
+      path.updateBitMask(static_cast<uint8_t>(0x80 >> (x & 7)));
       const auto offset = planarOffset(page, ux, uy);
-      const PlanarPath path = PlanarPath::decode(biosGc, biosSeq, true);
       planar.read(offset, path);
       planar.write(offset, colour, path);
       break;
