@@ -127,6 +127,8 @@ class PlanarMemory {
  private:
   // The new bits of every write kind but the constant one.
   uint32_t otherWrite(uint8_t value, const PlanarPath& path) const;
+  // The data through the logic function with the latches, under a bit mask.
+  uint32_t combine(uint32_t data, uint32_t mask, const PlanarPath& path) const;
 
   std::vector<uint32_t> cells_;
   uint32_t latches_ = 0;
@@ -222,9 +224,12 @@ inline uint8_t PlanarMemory::read(uint16_t offset, const PlanarPath& path) {
 
 inline void PlanarMemory::write(uint16_t offset, uint8_t value, const PlanarPath& path) {
   uint32_t result = 0;
-  // Lines and boxes write this way at every byte: tested first.
+  // Lines and boxes write this way at every byte, single pixels in write
+  // mode 2: tested first.
   if (path.writeKind == PlanarPath::kConstantWrite) [[likely]] {
     result = (latches_ & path.keepLatches) ^ path.flipLatches;
+  } else if (path.writeKind == PlanarPath::kWriteMode2) {
+    result = combine(spreadPlanes(value), path.bitMaskCells, path);
   } else {
     if (path.writeKind == PlanarPath::kIgnoreWrite) return;
     result = otherWrite(value, path);
@@ -279,6 +284,10 @@ inline uint32_t PlanarMemory::otherWrite(uint8_t value, const PlanarPath& path) 
     case PlanarPath::kIgnoreWrite:
       return latches_;
   }
+  return combine(data, mask, path);
+}
+
+inline uint32_t PlanarMemory::combine(uint32_t data, uint32_t mask, const PlanarPath& path) const {
   // The function, then the bit mask: bits outside it keep the latches.
   return (latches_ & ((path.keepFor(data) & mask) | ~mask)) ^ (path.flipFor(data) & mask);
 }
