@@ -33,8 +33,7 @@ struct LineWalk {
 
   [[gnu::always_inline]] void write(uint8_t mask) {
     bus.out(kGcDataPort, mask);
-    (void)bus.read(segment, offset);
-    bus.write(segment, offset, kAllBits);
+    bus.readThenWrite(segment, offset, kAllBits);
   }
   void stepRow() { offset = static_cast<uint16_t>(offset + rowStep); }
   template <bool kRight>

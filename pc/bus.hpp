@@ -72,6 +72,22 @@ class Bus {
     budget_ = machine_.outwFromBus(take(), port, value);
   }
 
+  // A read and then a write of the same byte, as one read-modify-write
+  // instruction makes them: the read loads the latches the write combines
+  // with. Served at once when both accesses end before the next event.
+  [[gnu::always_inline]] void readThenWrite(uint16_t segment, uint16_t offset, uint8_t value) {
+    uint32_t planeOffset = 0;
+    const uint64_t bothNs = uint64_t{2} * videoByteNs_;
+    if (planes().inWindow(Machine::physical(segment, offset), planeOffset) &&
+        pending_ + bothNs < budget_) {
+      planes().readThenWrite(static_cast<uint16_t>(planeOffset), value);
+      pending_ += bothNs;
+      return;
+    }
+    (void)read(segment, offset);
+    write(segment, offset, value);
+  }
+
   // A string move (REP MOVSB): `count` bytes forward from one
   // segment:offset to another, each a read and a write of the byte read,
   // the offsets wrapping within their segments. Stretches inside the planes

@@ -46,6 +46,10 @@ class PlanarBus {
   uint8_t read(uint16_t offset) { return memory.read(offset, path_); }
   void write(uint16_t offset, uint8_t value) { memory.write(offset, value, path_); }
   void move(uint32_t from, uint32_t to, uint32_t count) { memory.move(from, to, count, path_); }
+  void readThenWrite(uint16_t offset, uint8_t value) {
+    (void)memory.read(offset, path_);
+    memory.write(offset, value, path_);
+  }
 
   // The four register ports; false for any other port or on a card without
   // planes.

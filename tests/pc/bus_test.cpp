@@ -1,8 +1,8 @@
 // pc::Bus against the machine's own accesses: the same planes, latches,
 // memory and registers afterwards, the same emulated time, and the host's
 // frames at the same moments, for every kind of access a Bus serves itself
-// or hands on, and for string moves across window edges, offset wraps,
-// system memory and overlapping ranges.
+// or hands on, read-modify-writes, and string moves across window edges,
+// offset wraps, system memory and overlapping ranges.
 #include "pc/bus.hpp"
 
 #include <gtest/gtest.h>
@@ -36,6 +36,15 @@ void moveBytes(Bus& bus, uint16_t fromSegment, uint16_t from, uint16_t toSegment
   bus.moveBytes(fromSegment, from, toSegment, to, count);
 }
 
+// A read-modify-write instruction's two accesses.
+void readThenWrite(Machine& m, uint16_t segment, uint16_t offset, uint8_t value) {
+  (void)m.read(segment, offset);
+  m.write(segment, offset, value);
+}
+void readThenWrite(Bus& bus, uint16_t segment, uint16_t offset, uint8_t value) {
+  bus.readThenWrite(segment, offset, value);
+}
+
 // Drawing-like traffic: long enough to pass several frames and ticks.
 template <class Access>
 void drawingTraffic(Access& bus) {
@@ -44,8 +53,12 @@ void drawingTraffic(Access& bus) {
   for (uint16_t i = 0; i < 30000; ++i) {
     const auto offset = static_cast<uint16_t>(i * 7);
     bus.out(0x3CF, static_cast<uint8_t>(0x80 >> (i & 7)));
-    (void)bus.read(0xA000, offset);
-    bus.write(0xA000, offset, static_cast<uint8_t>(i));
+    if (i < 15000) {
+      (void)bus.read(0xA000, offset);
+      bus.write(0xA000, offset, static_cast<uint8_t>(i));
+    } else {
+      readThenWrite(bus, 0xA000, offset, static_cast<uint8_t>(i));
+    }
     if (i % 97 == 0) {
       bus.write(0x7000, i, static_cast<uint8_t>(bus.read(0x7000, offset) + 1));  // system memory
       bus.out(0x3C8, static_cast<uint8_t>(i));                                   // the DAC's index
