@@ -46,21 +46,21 @@ void appendUtf8(std::string& out, char16_t code) {
 
 }  // namespace
 
+char16_t cp437Glyph(uint8_t code) {
+  if (code < kControlGlyphs.size()) return kControlGlyphs[code];
+  if (code == 0x7F) return kHouse;
+  if (code >= 0x80) return kHighHalf[code - 0x80];
+  return code;
+}
+
 std::string cp437ToUtf8(std::string_view screen) {
   std::string out;
   out.reserve(screen.size());
   for (const char c : screen) {
-    const auto code = static_cast<uint8_t>(c);
     if (c == '\n') {
       out.push_back('\n');
-    } else if (code < kControlGlyphs.size()) {
-      appendUtf8(out, kControlGlyphs[code]);
-    } else if (code == 0x7F) {
-      appendUtf8(out, kHouse);
-    } else if (code >= 0x80) {
-      appendUtf8(out, kHighHalf[code - 0x80]);
     } else {
-      out.push_back(c);
+      appendUtf8(out, cp437Glyph(static_cast<uint8_t>(c)));
     }
   }
   return out;
