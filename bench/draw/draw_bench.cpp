@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "basic/graphics.hpp"
+#include "bench/counting_speed.hpp"
 #include "draw/blocks.hpp"
 #include "draw/lines.hpp"
 #include "draw/pixels.hpp"
@@ -78,15 +79,6 @@ struct EgaScreen {
   pc::RunScope scope{run};
 };
 
-// Costs that count one kind of bus operation: each costs 1 ns.
-pc::SpeedProfile counting(uint32_t pc::SpeedProfile::*kind) {
-  pc::SpeedProfile speed = pc::SpeedProfile::named("at");
-  speed.portNs = speed.videoByteNs = speed.memoryByteNs = 0;
-  speed.serviceNs = speed.statementNs = speed.routineCallNs = 0;
-  speed.*kind = 1;
-  return speed;
-}
-
 // Runs a workload once on a fresh screen for each kind of operation and
 // reports the counts.
 template <class Workload>
@@ -99,7 +91,7 @@ void countBusOperations(benchmark::State& state, Workload&& workload) {
                {"dataBytes", &pc::SpeedProfile::memoryByteNs},
                {"statements", &pc::SpeedProfile::statementNs}};
   for (const auto& k : kinds) {
-    EgaScreen screen{counting(k.kind)};
+    EgaScreen screen{mq::bench::counting(k.kind)};
     const uint64_t before = screen.machine.clock().nowNs();
     workload();
     state.counters[k.name] = static_cast<double>(screen.machine.clock().nowNs() - before);

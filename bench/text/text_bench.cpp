@@ -11,6 +11,7 @@
 
 #include "basic/graphics.hpp"
 #include "basic/text.hpp"
+#include "bench/counting_speed.hpp"
 #include "pc/run.hpp"
 #include "text/gprint.hpp"
 #include "text/outltext.hpp"
@@ -35,15 +36,6 @@ struct EgaScreen {
   pc::RunScope scope{run};
 };
 
-// Costs that count one kind of bus operation: each costs 1 ns.
-pc::SpeedProfile counting(uint32_t pc::SpeedProfile::*kind) {
-  pc::SpeedProfile speed = pc::SpeedProfile::named("at");
-  speed.portNs = speed.videoByteNs = speed.memoryByteNs = 0;
-  speed.serviceNs = speed.statementNs = speed.routineCallNs = 0;
-  speed.*kind = 1;
-  return speed;
-}
-
 // Runs a workload on fresh screens: once at the default speed for its
 // emulated time, once for each kind of operation for its count.
 template <class Workload>
@@ -57,7 +49,7 @@ void countEmulated(benchmark::State& state, Workload&& workload) {
                {"services", &pc::SpeedProfile::serviceNs},
                {"statements", &pc::SpeedProfile::statementNs}};
   for (const auto& k : kinds) {
-    EgaScreen screen{counting(k.kind)};
+    EgaScreen screen{mq::bench::counting(k.kind)};
     const uint64_t before = screen.machine.clock().nowNs();
     workload();
     state.counters[k.name] = static_cast<double>(screen.machine.clock().nowNs() - before);
