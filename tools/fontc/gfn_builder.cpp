@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace mq::fontc {
 
@@ -47,6 +48,56 @@ Box bestBox(const Grid& ink, const Grid& covered) {
   return best;
 }
 
+// The ink runs of a row: first and last column of each.
+std::vector<std::pair<int, int>> runsOf(const std::vector<bool>& row) {
+  std::vector<std::pair<int, int>> runs;
+  for (int x = 0; x < kGfnGrid; ++x) {
+    if (!row[x]) continue;
+    const int first = x;
+    while (x + 1 < kGfnGrid && row[x + 1]) ++x;
+    runs.push_back({first, x});
+  }
+  return runs;
+}
+
+// Hinting at 12 pixels can push one row of a round side a pixel outward
+// ("0" gets a nub on each side halfway up), which a turned or scaled glyph
+// shows as a stray stroke. Such a nub is the outer end of a row that crosses
+// two strokes or more, where the rows above and below hold the same strokes
+// and end one column further in; it is taken off.
+void mendSideNubs(Grid& ink) {
+  const Grid original = ink;
+  for (int y = 1; y + 1 < kGfnGrid; ++y) {
+    const auto row = runsOf(original[y]);
+    const auto above = runsOf(original[y - 1]);
+    const auto below = runsOf(original[y + 1]);
+    if (row.size() < 2 || above.size() != row.size() || below.size() != row.size()) continue;
+    const auto& [left, leftEnd] = row.front();
+    if (above.front().first == left + 1 && below.front().first == left + 1 &&
+        above.front().second == leftEnd && below.front().second == leftEnd) {
+      ink[y][left] = false;
+    }
+    const auto& [rightStart, right] = row.back();
+    if (above.back().second == right - 1 && below.back().second == right - 1 &&
+        above.back().first == rightStart && below.back().first == rightStart) {
+      ink[y][right] = false;
+    }
+  }
+}
+
+// Moves the ink left so that its first column is column 0.
+void shiftToFirstColumn(Grid& ink) {
+  int first = kGfnGrid;
+  for (const auto& row : ink)
+    for (int x = 0; x < kGfnGrid; ++x)
+      if (row[x]) first = std::min(first, x);
+  if (first == 0 || first == kGfnGrid) return;
+  for (auto& row : ink) {
+    std::rotate(row.begin(), row.begin() + first, row.end());
+    std::fill(row.end() - first, row.end(), false);
+  }
+}
+
 std::string describe(int code) {
   std::string s = "character " + std::to_string(code);
   if (code > 32 && code < 127) s += " ('" + std::string(1, static_cast<char>(code)) + "')";
@@ -74,6 +125,8 @@ Grid glyphGrid(const OutlineSource& font, int code, const GfnOptions& options) {
       }
       ink[gy][gx] = true;
     }
+  mendSideNubs(ink);
+  shiftToFirstColumn(ink);
   return ink;
 }
 

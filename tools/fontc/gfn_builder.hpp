@@ -1,7 +1,8 @@
-// Builds a GFN box font: each glyph rasterised onto the 16 x 16 grid,
-// shifted so that its leftmost ink is column 0, and decomposed into few
-// boxes (pairs of opposite corners); the record length is the longest
-// glyph's, unless one is given.
+// Builds a GFN box font: each glyph rasterised onto the 16 x 16 grid, rid
+// of the one-pixel nubs that hinting leaves on round sides, shifted so that
+// its leftmost ink is column 0, and decomposed into few boxes (pairs of
+// opposite corners); the record length is the longest glyph's, unless one
+// is given.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 // demonstration's two fonts rebuilt byte for byte from Liberation Sans.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -164,6 +165,36 @@ TEST_F(FontcDemoFonts, GlyphsOffTheGridAndShortRecordsAreRefused) {
   QfnOptions low;
   low.baseline = 60;
   EXPECT_THROW(qfnOutline(font, 'g', low), FontError);
+}
+
+// The largest column of a glyph's boxes: its width as the loader takes it.
+int widthOf(const std::string& strokes) {
+  int width = 0;
+  for (const char b : strokes) width = std::max(width, static_cast<uint8_t>(b) & 15);
+  return width;
+}
+
+// Turned text showed "0" as "8": hinting had pushed one row of each side a
+// pixel outward. No row of the oval may reach past both rows around it.
+TEST_F(FontcDemoFonts, Helv12ZeroHasStraightSidesAndTheDigitsWidth) {
+  const OutlineSource font(kLiberationSans.string());
+  const auto glyphs = readGfnGlyphs(buildGfn(font, GfnOptions{}));
+  const std::string& zero = glyphs['0' - 32];
+  const Grid ink = paint(std::vector<uint8_t>(zero.begin(), zero.end()));
+  const auto first = [](const std::vector<bool>& row) {
+    return std::find(row.begin(), row.end(), true) - row.begin();
+  };
+  const auto last = [](const std::vector<bool>& row) {
+    return std::find(row.rbegin(), row.rend(), true).base() - row.begin() - 1;
+  };
+  for (size_t y = 1; y + 1 < ink.size(); ++y) {
+    if (first(ink[y]) == kGfnGrid || first(ink[y - 1]) == kGfnGrid || first(ink[y + 1]) == kGfnGrid)
+      continue;
+    EXPECT_FALSE(first(ink[y]) < first(ink[y - 1]) && first(ink[y]) < first(ink[y + 1]))
+        << "row " << y;
+    EXPECT_FALSE(last(ink[y]) > last(ink[y - 1]) && last(ink[y]) > last(ink[y + 1])) << "row " << y;
+  }
+  EXPECT_EQ(widthOf(zero), widthOf(glyphs['8' - 32]));
 }
 
 TEST_F(FontcDemoFonts, Helv12IsRebuiltByteForByte) {
