@@ -7,6 +7,8 @@
 #include "image/pcxdecode.hpp"
 #include "image/pcxfile.hpp"
 #include "image/pcxheadr.hpp"
+#include "pc/memory_map.hpp"
+#include "pc/run.hpp"
 #include "video/adapter.hpp"
 #include "video/modes.hpp"
 #include "video/pages.hpp"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr size_t kDisplayCodeSlot = 31;
 constexpr int16_t kNoGraphicsAdapter = 3;
+constexpr uint8_t kBiosModeMonochrome640 = 0x0F;
 
 enum class Decoder { Cga, Hercules, TwoFiftySix, Planar };
 
@@ -47,6 +50,13 @@ Decoder prepareScreen(int16_t code) {
   return Decoder::Planar;
 }
 
+// In the monochrome mode the palette registers pick video and intensity
+// (bits 3 and 4) for each pixel value; a colour picture's palette there
+// would leave most of the screen black, so the mode's own palette stays.
+bool monochromeScreen() {
+  return pc::machine().read(pc::kBiosDataSegment, pc::bda::kVideoMode) == kBiosModeMonochrome640;
+}
+
 }  // namespace
 
 void DisplayPcx(std::string& name, int16_t page) {
@@ -59,7 +69,7 @@ void DisplayPcx(std::string& name, int16_t page) {
   // The BIOS mode set loads the mode's default palette, so the picture's
   // palette goes in after it.
   const Decoder decoder = prepareScreen(code);
-  ApplyPcxPalette(block, code);
+  if (!monochromeScreen()) ApplyPcxPalette(block, code);
   switch (decoder) {
     case Decoder::Cga:
       DecodePcxCga(page);

@@ -11,7 +11,9 @@
 // A file that cannot be opened or read, or is not run-length encoded, draws
 // nothing and leaves the screen mode as it was; there is no message. Where
 // the picture needs a mode change, its palette is loaded after the mode
-// set, which loads the mode's default colours.
+// set, which loads the mode's default colours. On the monochrome screen
+// (BIOS mode 0Fh) the picture's palette is not loaded: the mode's own
+// palette of video and intensity bits stays, so the picture shows.
 //
 // Depends on image/ (PCXHEADR, the file routines and decoders) and video/
 // (VideoData slot 31, the mode setters, SetHercGraphics, ResetControllerVE).

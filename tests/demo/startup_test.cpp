@@ -8,6 +8,7 @@
 
 #include "demo/mqdemo.hpp"
 #include "tests/demo/demo_run.hpp"
+#include "tests/demo/tour_fixture.hpp"
 #include "video/adapter.hpp"
 #include "video/video_data.hpp"
 
@@ -161,6 +162,55 @@ TEST(StartUp, GoesOnToTheTitleScreenOnAMonochromeDisplay) {
     EXPECT_EQ(demoState().AdapterCode, c.adapterCode) << c.profile;
     EXPECT_EQ(VideoData[31], 5) << c.profile;
     EXPECT_EQ(VideoData[77], 0x0700) << c.profile;  // the monochrome scheme
+  }
+}
+
+// The share of the pixels in a rectangle of the frame that are not black.
+double litShare(const pc::Frame& frame, int left, int top, int right, int bottom) {
+  int lit = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const uint8_t* p = &frame.rgb[(static_cast<size_t>(y) * frame.width + x) * 3];
+      if (p[0] != 0 || p[1] != 0 || p[2] != 0) ++lit;
+    }
+  }
+  return static_cast<double>(lit) / ((right - left) * (bottom - top));
+}
+
+// The title's lower band (the shaded picture under the buttons) and the
+// "File" menu pulled down over the logo show on a monochrome display.
+TEST(StartUp, TheTitleAndAMenuShowOnAMonochromeDisplay) {
+  TempFolder folder;
+  folder.addDemoFiles();
+  for (const char* profile : {"ega-mono", "vga-mono"}) {
+    SCOPED_TRACE(profile);
+    DemoRun demo{pc::Profile::named(profile), folder.path(), "/NODELAY"};
+    TourHost host;
+    double title = 0;
+    double menu = 0;
+    host.at(70 * 3, [&](pc::Machine& m) {
+      pc::Frame frame;
+      m.render(frame);
+      title = litShare(frame, 0, 250, 640, 350);
+    });
+    // Tour 2: a key skips the sweeps, another the rubber band; then Alt+F
+    // on the logo's menu bar.
+    host.typeAt(70 * 4, '2');
+    host.typeAt(70 * 5, ' ');
+    host.typeAt(70 * 6, ' ');
+    host.altKeyAt(70 * 9, pc::Key::F);
+    host.at(70 * 10, [&](pc::Machine& m) {
+      pc::Frame frame;
+      m.render(frame);
+      menu = litShare(frame, 16, 16, 170, 225);
+      throw pc::HostStop{};
+    });
+    demo.machine.setHost(&host);
+    pc::RunScope scope{demo.state};
+    EXPECT_THROW(DemoMain(), pc::HostStop);
+    demo.machine.setHost(nullptr);
+    EXPECT_GT(title, 0.5);
+    EXPECT_GT(menu, 0.5);
   }
 }
 
