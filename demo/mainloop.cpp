@@ -33,11 +33,13 @@ void chooseReleasedButton(DemoState& s) {
   }
 }
 
-// Step 3: one pass after another until a choice is made. Choice changes
-// only on a release or a key, so a held button keeps the previous value.
+// One pass after another until a choice is made. A pass with the button
+// held changes nothing, so the last tour's choice is cleared first: else a
+// button still down from the click that ended the tour would run it again.
 void waitForChoice(DemoState& s) {
   int16_t held = 0;
   int16_t status = 0;
+  s.Choice.clear();
   do {
     int16_t button = kLeftButton;
     int16_t count = 0;
@@ -61,7 +63,7 @@ void waitForChoice(DemoState& s) {
   } while (!isChoice(s.Choice));
 }
 
-// Step 5: the button pressed until the tick count has moved on by two. The
+// The button pressed until the tick count has moved on by two. The
 // count goes back to 0 at midnight; a count below the start ends the wait too.
 void showSelection(DemoState& s, int k) {
   int16_t pressed = 0;

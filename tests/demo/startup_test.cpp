@@ -294,6 +294,11 @@ void notePrimitivesTour(int16_t& useDelays, mq::ui::MenuTextTable& text,
 void noteBenchmarkTour(int16_t& useDelays, int16_t& adapterCode) {
   toursRun.push_back("3 " + std::to_string(useDelays) + " " + std::to_string(adapterCode));
 }
+// A tour left by a click whose button is still down when it returns.
+void noteTourLeftWithTheButtonDown(int16_t& useDelays) {
+  notePcxTour(useDelays);
+  pc::machine().mouse().setButton(0, true);
+}
 
 TEST(MainLoop, RunsTheChosenTourAndIgnoresOtherKeys) {
   TempFolder folder;
@@ -335,6 +340,27 @@ TEST(MainLoop, AReleaseOverAButtonChoosesItAndOneElsewhereNothing) {
   EXPECT_TRUE(outcome.ended);
   EXPECT_EQ(outcome.status, 0) << outcome.message;
   EXPECT_EQ(toursRun, (std::vector<std::string>{"3 0 8"}));
+}
+
+// The button still down from the click that ended a tour neither runs the
+// tour again nor chooses anything when it is let go beside the buttons.
+TEST(MainLoop, AButtonHeldOverTheEndOfATourChoosesNothing) {
+  TempFolder folder;
+  folder.addDemoFiles();
+  DemoRun demo{pc::Profile::named("vga"), folder.path(), "/NODELAY"};
+  {
+    pc::RunScope scope{demo.state};
+    demoState().Tours = {noteTourLeftWithTheButtonDown, notePrimitivesTour, noteBenchmarkTour};
+  }
+  toursRun.clear();
+  const DemoScript script{.keys = "1" + kEsc,
+                          .mouse = {{10, 400, 100, false}, {500, 400, 100, false}},
+                          .framesBetweenKeys = 300,
+                          .maxFrames = 900};
+  const DemoOutcome outcome = demo.run(script);
+  EXPECT_TRUE(outcome.ended);
+  EXPECT_EQ(outcome.status, 0) << outcome.message;
+  EXPECT_EQ(toursRun, (std::vector<std::string>{"1 0"}));
 }
 
 }  // namespace
