@@ -223,6 +223,8 @@ void stepItem(const Run& r, int direction) {
     r.item = static_cast<int16_t>(r.item - 1);
     if (r.item >= 1 && r.isSeparator(r.item)) r.item = static_cast<int16_t>(r.item - 1);
     if (r.item < 1) r.item = static_cast<int16_t>(count);
+    // A table that ends on a separator would wrap onto it.
+    if (r.isSeparator(r.item)) r.item = static_cast<int16_t>(r.item - 1);
   } else {
     if (r.item == count) r.item = 0;
     r.item = static_cast<int16_t>(r.item + 1);
@@ -258,6 +260,7 @@ bool handleKey(const Run& r) {
     r.item = 1;
   } else if (code == -kScanEnd && boxOpen) {
     r.item = r.s.ItemCount;
+    if (r.isSeparator(r.item)) r.item = static_cast<int16_t>(r.item - 1);
   } else if (code == -kScanLeft) {
     stepMenu(r, -1);
   } else if (code == -kScanRight) {

@@ -72,6 +72,28 @@ TEST_F(PullMenuTest, UpAndDownWrapAndSkipSeparators) {
   }
 }
 
+TEST_F(PullMenuTest, ASeparatorEndingTheTableIsNeverHighlighted) {
+  // Game: New, Open..., -, Quit, -.
+  m_.text(5, 0) = "-";
+  struct Case {
+    std::vector<Key> keys;
+    int16_t item;
+  };
+  const std::vector<Case> cases = {
+      {{Key::Up}, 4},
+      {{Key::End}, 4},
+      {{Key::Down, Key::Down, Key::Down}, 1},
+      {{Key::Up, Key::Up}, 2},
+  };
+  for (const Case& c : cases) {
+    startPolled(0);
+    for (Key k : c.keys) step(k);
+    EXPECT_EQ(item_, c.item) << c.keys.size() << " keys";
+    action_ = 5;
+    PullMenu(m_.text, m_.state, menu_, item_, key_, action_);
+  }
+}
+
 TEST_F(PullMenuTest, AModalRunChoosesWithEnterAndPutsTheScreenBack) {
   paintPicture();
   const auto before = screen();
