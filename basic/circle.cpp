@@ -108,6 +108,7 @@ void Circle(Coord centre, double radiusLength, Opt color, OptF start, OptF end, 
   PixelPort& port = detail::pixelPort();
   const Pixel c = detail::resolve(centre, detail::lastPoint());
   const int colour = detail::drawColour(color);
+  if (radiusLength < 0) RaiseError(kErrIllegalFunctionCall);
   Arc arc;
   if (start || end) {
     arc.whole = false;
@@ -117,7 +118,6 @@ void Circle(Coord centre, double radiusLength, Opt color, OptF start, OptF end, 
   const double squeeze = aspect ? static_cast<double>(*aspect) : port.mode().aspect;
   if (squeeze < 0) RaiseError(kErrIllegalFunctionCall);
   detail::setLastPoint(c);
-  if (radiusLength < 0) return;
   // The radius is horizontal below aspect 1 and vertical above it.
   const double ax = squeeze <= 1 ? radiusLength : radiusLength / squeeze;
   const double by = squeeze <= 1 ? radiusLength * squeeze : radiusLength;

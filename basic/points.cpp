@@ -1,6 +1,8 @@
 // PSET, PRESET and POINT, and the coordinate and colour rules that every
 // drawing statement shares.
 // Depends on: basic/pixels, basic/screen_state, basic/numbers.
+#include <algorithm>
+
 #include "basic/errors.hpp"
 #include "basic/graphics.hpp"
 #include "basic/numbers.hpp"
@@ -17,11 +19,13 @@ Pixel resolve(const Coord& at, Pixel base) {
   return {Cint(x), Cint(y)};
 }
 
-// Colours beyond the mode's keep only the bits the mode has, as the planes do.
+// A colour argument is a byte; one above the mode's highest colour draws as
+// the highest.
 int drawColour(const std::optional<int>& colour) {
+  constexpr int kHighestArgument = 255;
   const int c = colour.value_or(screenState().foreground);
-  if (c < 0) RaiseError(kErrIllegalFunctionCall);
-  return c & (requireGraphicsMode().colours - 1);
+  if (c < 0 || c > kHighestArgument) RaiseError(kErrIllegalFunctionCall);
+  return std::min(c, requireGraphicsMode().colours - 1);
 }
 
 }  // namespace detail

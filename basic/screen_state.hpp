@@ -67,7 +67,8 @@ inline void setLastPoint(Pixel p) {
 inline bool onScreen(const ModeInfo& mode, int x, int y) {
   return x >= 0 && y >= 0 && x < mode.width && y < mode.height;
 }
-// The colour argument of a drawing statement, or the foreground.
+// The colour argument of a drawing statement, or the foreground: "Illegal
+// function call" outside 0 to 255, the mode's highest colour above it.
 int drawColour(const std::optional<int>& colour);
 
 }  // namespace mq::basic::detail

@@ -1,7 +1,10 @@
 // SCREEN, PSET, PRESET, POINT and LINE on the planar screen: pixels seen
 // through POINT and through the bus, clipping, rounding, pages and the
-// graphics controller left at rest.
+// graphics controller left at rest; the colour arguments every drawing
+// statement shares.
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "basic_machine.hpp"
 
@@ -29,8 +32,8 @@ TEST_F(Graphics, PsetWritesThePlanesOfTheActivePageAndPointReadsThemBack) {
   EXPECT_EQ(Point(10, 20), 15);
   Preset({10, 20});
   EXPECT_EQ(Point(10, 20), 0);
-  Pset({0, 0}, 17);  // only the mode's bits count
-  EXPECT_EQ(Point(0, 0), 1);
+  Pset({0, 0}, 17);  // beyond the mode's highest colour
+  EXPECT_EQ(Point(0, 0), 15);
 }
 
 TEST_F(Graphics, OffScreenPixelsAreSkippedButMoveTheLastPoint) {
@@ -45,6 +48,64 @@ TEST_F(Graphics, OffScreenPixelsAreSkippedButMoveTheLastPoint) {
   EXPECT_EQ(Point(635, 11), 4);
   EXPECT_EQ(errorOf([] { Pset({40000, 0}, 1); }), kErrOverflow);
   EXPECT_EQ(errorOf([] { Pset({0, 0}, -1); }), kErrIllegalFunctionCall);
+}
+
+TEST_F(Graphics, ColoursAboveTheModesHighestDrawAsTheHighest) {
+  const struct {
+    int mode, colour, drawn;
+  } cases[] = {{1, 3, 3},   {1, 4, 3},   {1, 5, 3},    {1, 255, 3},   {2, 2, 1},
+               {2, 255, 1}, {9, 16, 15}, {9, 255, 15}, {13, 255, 255}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "SCREEN " << c.mode << " colour " << c.colour);
+    Screen(c.mode);
+    Pset({1, 1}, c.colour);
+    EXPECT_EQ(Point(1, 1), c.drawn);
+    Line({3, 3}, {6, 3}, c.colour);
+    EXPECT_EQ(Point(5, 3), c.drawn);
+    Circle({40, 40}, 10, c.colour);
+    EXPECT_EQ(Point(50, 40), c.drawn);
+    // The border and the fill both taken as the highest colour.
+    Line({60, 10}, {80, 20}, c.colour, LineShape::Box);
+    mq::basic::Paint(Coord(70, 15), c.colour, c.colour);
+    EXPECT_EQ(Point(70, 15), c.drawn);
+    EXPECT_EQ(Point(81, 15), 0);
+  }
+}
+
+TEST_F(Graphics, ColourOrBorder256AndANegativeRadiusAreIllegalFunctionCalls) {
+  const std::function<void(int)> statements[] = {
+      [](int c) {
+        Pset({1, 1}, c);
+      },
+      [](int c) {
+        Preset({1, 1}, c);
+      },
+      [](int c) {
+        Line({1, 1}, {5, 5}, c);
+      },
+      [](int c) {
+        Line({1, 1}, {5, 5}, c, LineShape::FilledBox);
+      },
+      [](int c) {
+        Circle({20, 20}, 5, c);
+      },
+      [](int c) { mq::basic::Paint(Coord(30, 30), c); },
+      [](int c) { mq::basic::Paint(Coord(30, 30), 1, c); },
+      [](int c) { mq::basic::Paint(Coord(30, 30), std::string("\x11"), c); },
+  };
+  for (const int mode : {1, 9, 13}) {
+    Screen(mode);
+    int k = 0;
+    for (const auto& statement : statements) {
+      SCOPED_TRACE(::testing::Message() << "SCREEN " << mode << " statement " << k++);
+      Cls();
+      EXPECT_EQ(errorOf([&] { statement(256); }), kErrIllegalFunctionCall);
+      EXPECT_EQ(errorOf([&] { statement(-1); }), kErrIllegalFunctionCall);
+      EXPECT_EQ(errorOf([&] { statement(255); }), 0);
+    }
+    EXPECT_EQ(errorOf([] { Circle({20, 20}, -1, 1); }), kErrIllegalFunctionCall);
+    EXPECT_EQ(errorOf([] { Circle({20, 20}, 0, 1); }), 0);
+  }
 }
 
 TEST_F(Graphics, StatementsLeaveTheGraphicsControllerAtRest) {
