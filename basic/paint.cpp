@@ -4,6 +4,8 @@
 // closed in bit rows, so the fill ends and its memory stays within a few
 // bits per pixel plus the seed stack, never a recursion.
 // Depends on: basic/paint_region, basic/pixels, basic/screen_state, basic/errors.
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,11 @@ Tile makeTile(const detail::ModeInfo& mode, const std::string& bytes) {
   return tile;
 }
 
+bool allRowsAre(const Tile& tile, const std::array<uint8_t, 4>& row) {
+  return std::all_of(tile.rows.begin(), tile.rows.end(),
+                     [&](const std::array<uint8_t, 4>& r) { return r == row; });
+}
+
 // The seed in pixels, made the last point; nullopt when it is off the screen.
 std::optional<Pixel> seedPixel(PixelPort& port, Coord seed) {
   const Pixel p = detail::resolve(seed, detail::lastPoint());
@@ -104,21 +111,23 @@ void Paint(Coord seed, const std::string& tile, Opt border, std::optional<std::s
   pc::machine().chargeStatement();
   PixelPort& port = detail::pixelPort();
   const Tile pattern = makeTile(port.mode(), tile);
-  const std::optional<Tile> skip =
-      background
-          ? std::optional<Tile>(makeTile(port.mode(), background->substr(0, pattern.rowBytes)))
-          : std::nullopt;
+  const Tile blank =
+      makeTile(port.mode(), background.value_or(std::string(1, '\0')).substr(0, pattern.rowBytes));
+  if (allRowsAre(pattern, blank.rows[0])) RaiseError(kErrIllegalFunctionCall);
   const int edge = detail::drawColour(border);
   const auto start = seedPixel(port, seed);
   if (!start) return;
   PaintRegion region(port, edge);
   port.begin();
+  bool seedSpan = true;
   flood(region, *start, [&](int y, int x1, int x2) {
-    // A span already showing its tile row was painted before: the fill
-    // stops there, unless the row is also the background the caller named.
-    if (port.showsTile(y, x1, x2, pattern) && !(skip && port.showsTile(y, x1, x2, *skip))) {
+    // A span already showing its tile row was painted before and stops the
+    // fill, unless that row is the background row, which never counts as
+    // painted; the seed's own span always spreads.
+    if (!seedSpan && port.showsTile(y, x1, x2, pattern) && !port.showsTile(y, x1, x2, blank)) {
       return false;
     }
+    seedSpan = false;
     port.tileSpan(y, x1, x2, pattern);
     return true;
   });

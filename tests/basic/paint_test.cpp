@@ -4,6 +4,7 @@
 // the layouts that take them, and the graphics controller left at rest.
 #include <cstdint>
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -186,18 +187,70 @@ TEST_F(Paint, APlanarTileLaysItsPlaneBytesInScreenCoordinates) {
   EXPECT_EQ(pc.in(0x3C5) & 0x0F, 0x0F);
 }
 
-// A span already showing its tile row does not spread: a tile with a row
-// of colour 0 stops at the first blank row unless the background names it.
-TEST_F(Paint, ASpanThatAlreadyShowsTheTileStopsTheFill) {
-  const std::string blueThenBlank{'\xFF', '\0', '\0', '\0', '\0', '\0', '\0', '\0'};
+// The background row (CHR$(0) unless background$ names another) never
+// counts as painted, so a tile with an empty row fills a blank box row by
+// row; a span that already shows another row of its tile stops the fill.
+struct EmptyRowCase {
+  int mode;
+  std::string tile;        // a full row, then an empty one
+  std::string background;  // "" for the default
+  int fullColour;          // the colour of the full row's pixels
+};
+
+void PrintTo(const EmptyRowCase& c, std::ostream* out) {
+  *out << "SCREEN " << c.mode << (c.background.empty() ? "" : " with background$");
+}
+
+class TileWithAnEmptyRow : public mq::basic::testing::BasicMachine,
+                           public ::testing::WithParamInterface<EmptyRowCase> {};
+
+TEST_P(TileWithAnEmptyRow, FillsEveryRowOfABlankBox) {
+  const EmptyRowCase& c = GetParam();
+  Screen(c.mode);
+  // 39 rows inside the box, 11 to 49.
+  Line({10, 10}, {60, 50}, 1, LineShape::Box);
+  if (c.background.empty()) {
+    mq::basic::Paint(Coord(30, 20), c.tile, 1);
+  } else {
+    mq::basic::Paint(Coord(30, 20), c.tile, 1, c.background);
+  }
+  for (int y = 11; y <= 49; ++y) {
+    EXPECT_EQ(Point(30, y), y % 2 == 0 ? c.fullColour : 0) << "row " << y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TileWithAnEmptyRow,
+                         ::testing::Values(EmptyRowCase{1, std::string("\xFF\0", 2), "", 3},
+                                           EmptyRowCase{2, std::string("\xFF\0", 2), "", 1},
+                                           EmptyRowCase{9, std::string("\0\xFF\0\0\0\0\0\0", 8), "",
+                                                        2},
+                                           EmptyRowCase{9, std::string("\0\xFF\0\0\0\0\0\0", 8),
+                                                        std::string(4, '\0'), 2}));
+
+TEST_F(Paint, ASpanThatAlreadyShowsItsTileRowStopsTheFill) {
+  // Blue rows and green rows; the box's middle row already blue.
+  const std::string blueThenGreen{'\xFF', '\0', '\0', '\0', '\0', '\xFF', '\0', '\0'};
   Line({10, 10}, {30, 20}, 15, LineShape::Box);
-  mq::basic::Paint(Coord(20, 12), blueThenBlank, 15);
-  EXPECT_EQ(count(11, 11, 29, 19, 1), 19);  // row 12 only
+  Line({11, 16}, {29, 16}, 1);
+  mq::basic::Paint(Coord(20, 12), blueThenGreen, 15);
+  EXPECT_EQ(count(11, 11, 29, 15, 0), 0);
+  EXPECT_EQ(count(11, 17, 29, 19, 0), 19 * 3);
+  // A background$ that names the blue row lets the fill through it.
   Cls();
   Line({10, 10}, {30, 20}, 15, LineShape::Box);
-  mq::basic::Paint(Coord(20, 12), blueThenBlank, 15, std::string(4, '\0'));
-  EXPECT_EQ(count(11, 11, 29, 19, 1), 19 * 4);  // rows 12, 14, 16 and 18
-  EXPECT_EQ(count(11, 11, 29, 19, 0), 19 * 5);
+  Line({11, 16}, {29, 16}, 1);
+  mq::basic::Paint(Coord(20, 12), blueThenGreen, 15, std::string("\xFF\0\0\0", 4));
+  EXPECT_EQ(count(11, 11, 29, 19, 0), 0);
+}
+
+// The seed's own span is painted and spreads even where it shows its tile
+// row already: painting over a box whose seed row is blue fills the box.
+TEST_F(Paint, TheSeedsSpanAlwaysSpreads) {
+  const std::string blue{'\xFF', '\0', '\0', '\0'};
+  Line({10, 10}, {30, 20}, 15, LineShape::Box);
+  Line({11, 15}, {29, 15}, 1);
+  mq::basic::Paint(Coord(20, 15), blue, 15);
+  EXPECT_EQ(count(11, 11, 29, 19, 1), 19 * 9);
 }
 
 TEST_F(Paint, BadArgumentsAreIllegalFunctionCalls) {
@@ -206,6 +259,12 @@ TEST_F(Paint, BadArgumentsAreIllegalFunctionCalls) {
             kErrIllegalFunctionCall);
   EXPECT_EQ(errorOf([] { mq::basic::Paint(Coord(1, 1), -1); }), kErrIllegalFunctionCall);
   EXPECT_EQ(errorOf([] { mq::basic::Paint(Coord(1, 1), 1, -2); }), kErrIllegalFunctionCall);
+  // Every row of the tile equal to the background row.
+  EXPECT_EQ(errorOf([] { mq::basic::Paint(Coord(1, 1), std::string(8, '\0')); }),
+            kErrIllegalFunctionCall);
+  EXPECT_EQ(errorOf([] { mq::basic::Paint(Coord(1, 1), std::string("\x0F", 1), 15, "\x0F"); }),
+            kErrIllegalFunctionCall);
+  EXPECT_EQ(errorOf([] { mq::basic::Paint(Coord(1, 1), std::string("\x0F", 1), 15, "\x0E"); }), 0);
   Screen(0);
   EXPECT_EQ(errorOf([] { mq::basic::Paint(Coord(1, 1), 1); }), kErrIllegalFunctionCall);
 }
