@@ -2,9 +2,12 @@
 // and their positions, the disk transfer area and the directory search.
 #include "pc/dos.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <string_view>
@@ -28,6 +31,10 @@ constexpr uint8_t kAccessMask = 0x07;
 constexpr uint8_t kReadOnlyAccess = 0;
 constexpr uint8_t kWriteOnlyAccess = 1;
 constexpr uint8_t kReadWriteAccess = 2;
+// New files as the host's umask allows; the read-only attribute clears the
+// write bits.
+constexpr mode_t kNewFileMode = 0666;
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 
 // The search record in the DTA: the search's own state first, then the
 // entry found.
@@ -76,20 +83,29 @@ std::vector<uint8_t> copyFromMemory(const Machine& machine, uint16_t segment, ui
 
 // The modification time as DOS packs it: time = hours << 11 | minutes << 5 |
 // seconds / 2, date = (year - 1980) << 9 | month << 5 | day.
-std::pair<uint16_t, uint16_t> dosTimeAndDate(const fs::path& path) {
-  std::error_code error;
-  const fs::file_time_type written = fs::last_write_time(path, error);
-  if (error) return {0, (1 << 5) | 1};
-  const std::time_t seconds =
-      std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+std::pair<uint16_t, uint16_t> dosTimeAndDate(std::time_t written) {
   std::tm local{};
-  localtime_r(&seconds, &local);
+  localtime_r(&written, &local);
   if (local.tm_year < 80) return {0, (1 << 5) | 1};
   const auto time =
       static_cast<uint16_t>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
   const auto date = static_cast<uint16_t>(((local.tm_year - 80) << 9) | ((local.tm_mon + 1) << 5) |
                                           local.tm_mday);
   return {time, date};
+}
+
+// "\", "/", "C:\": the folder itself.
+bool isRootName(std::string_view name) {
+  if (name.size() >= 2 && name[1] == ':' && (name[0] == 'C' || name[0] == 'c'))
+    name.remove_prefix(2);
+  return name == "\\" || name == "/";
+}
+
+// Host names below the folder as one path.
+std::string hostPath(const std::vector<std::string>& directories) {
+  std::string path;
+  for (const std::string& d : directories) path = joinPath(path, d);
+  return path;
 }
 
 std::vector<std::string_view> splitPath(std::string_view path) {
@@ -108,19 +124,28 @@ std::vector<std::string_view> splitPath(std::string_view path) {
 
 struct DosFiles::OpenFile {
   std::FILE* file = nullptr;
-  fs::path path;
   uint8_t access = kReadOnlyAccess;
   uint32_t position = 0;
 
+  // Takes the descriptor over; false when it is invalid.
+  bool adopt(FileDescriptor fd) {
+    if (!fd) return false;
+    file = fdopen(fd.get(), access == kReadOnlyAccess ? "rb" : "r+b");
+    if (file != nullptr) fd.release();
+    return file != nullptr;
+  }
   ~OpenFile() {
     if (file != nullptr) std::fclose(file);
   }
 
   uint64_t size() const {
     std::fflush(file);
-    std::error_code error;
-    const uintmax_t bytes = fs::file_size(path, error);
-    return error ? 0 : bytes;
+    struct stat info {};
+    return fstat(fileno(file), &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
+  }
+  bool resize(uint32_t bytes) const {
+    std::fflush(file);
+    return ftruncate(fileno(file), bytes) == 0;
   }
 };
 
@@ -129,6 +154,7 @@ DosFiles::~DosFiles() = default;
 
 void DosFiles::setCurrentDirectory(const fs::path& folder) {
   folder_ = folder;
+  drive_ = ConfinedFolder(folder);
   subdirectory_.clear();
 }
 
@@ -212,29 +238,43 @@ std::optional<std::string> DosFiles::readName(uint16_t segment, uint16_t offset)
   return std::nullopt;
 }
 
-std::vector<DosFiles::Entry> DosFiles::listing(const fs::path& directory) const {
+std::vector<DosFiles::Entry> DosFiles::listing(const std::string& directory) const {
   std::vector<Entry> entries;
-  std::error_code error;
-  for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
-    const std::optional<FcbName> name = fcbName(it->path().filename().string());
+  for (const std::string& hostName : drive_.names(directory)) {
+    const std::optional<FcbName> name = fcbName(hostName);
     if (!name) continue;
-    std::error_code typeError;
-    entries.push_back({it->path(), *name, it->is_directory(typeError)});
+    // What the entry leads to, or nothing for a link out of the folder.
+    Entry entry{joinPath(directory, hostName), *name};
+    struct stat info {};
+    if (!drive_.status(entry.path, info)) continue;
+    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) continue;
+    entry.directory = S_ISDIR(info.st_mode);
+    entry.mode = info.st_mode & 07777;
+    entry.writable = (info.st_mode & S_IWUSR) != 0;
+    entry.size = entry.directory ? 0 : static_cast<uint64_t>(info.st_size);
+    entry.written = info.st_mtime;
+    entries.push_back(entry);
   }
   // Sorted by the DOS name, then by the host name, so that every search
   // and every look-up sees the same order on every host.
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    return a.name != b.name ? a.name < b.name : a.path.filename() < b.path.filename();
+    return a.name != b.name ? a.name < b.name : a.path < b.path;
   });
   return entries;
 }
 
-std::optional<DosFiles::Entry> DosFiles::lookUp(const fs::path& directory,
+std::optional<DosFiles::Entry> DosFiles::lookUp(const std::string& directory,
                                                 const FcbName& name) const {
   for (const Entry& entry : listing(directory)) {
     if (entry.name == name) return entry;
   }
   return std::nullopt;
+}
+
+bool DosFiles::nameInUse(const std::string& directory, const FcbName& name) const {
+  const std::vector<std::string> names = drive_.names(directory);
+  return std::any_of(names.begin(), names.end(),
+                     [&](const std::string& hostName) { return fcbName(hostName) == name; });
 }
 
 uint16_t DosFiles::locate(std::string_view name, Location& where,
@@ -253,25 +293,21 @@ uint16_t DosFiles::locate(std::string_view name, Location& where,
   const std::string_view last = parts.back();
   parts.pop_back();
 
-  fs::path directory = folder_;
-  for (const std::string& d : directories) directory /= d;
   for (std::string_view part : parts) {
     if (part == ".") continue;
     if (part == "..") {
       // The folder is the root: there is no way above it.
       if (directories.empty()) return kPathNotFound;
       directories.pop_back();
-      directory = directory.parent_path();
       continue;
     }
     const std::optional<FcbName> component = fcbName(part);
     if (!component) return kPathNotFound;
-    const std::optional<Entry> entry = lookUp(directory, *component);
+    const std::optional<Entry> entry = lookUp(hostPath(directories), *component);
     if (!entry || !entry->directory) return kPathNotFound;
-    directories.push_back(entry->path.filename().string());
-    directory = entry->path;
+    directories.push_back(splitLast(entry->path).second);
   }
-  where.directory = directory;
+  where.directory = hostPath(directories);
   where.last = std::string(last);
   if (folders != nullptr) *folders = directories;
   return 0;
@@ -296,10 +332,7 @@ std::optional<DosFiles::Entry> DosFiles::existingEntry(Regs& regs) {
 
 uint8_t DosFiles::attributesOf(const Entry& entry) const {
   if (entry.directory) return kAttrDirectory;
-  std::error_code error;
-  const fs::perms perms = fs::status(entry.path, error).permissions();
-  const bool writable = !error && (perms & fs::perms::owner_write) != fs::perms::none;
-  return static_cast<uint8_t>(kAttrArchive | (writable ? 0 : kAttrReadOnly));
+  return static_cast<uint8_t>(kAttrArchive | (entry.writable ? 0 : kAttrReadOnly));
 }
 
 // ---- Handles ----------------------------------------------------------------
@@ -336,17 +369,22 @@ void DosFiles::create(Regs& regs) {
   if (existing && (attributesOf(*existing) & (kAttrDirectory | kAttrReadOnly)) != 0) {
     return fail(regs, kAccessDenied);
   }
-  auto file = std::make_unique<OpenFile>();
-  file->path = existing ? existing->path : where.directory / where.last;
-  file->access = kReadWriteAccess;
-  file->file = std::fopen(file->path.c_str(), "w+b");
-  if (file->file == nullptr) return fail(regs, errorOf(errno));
+  // The name of an entry DOS cannot reach (a link out of the folder) is
+  // taken: no second file beside it.
+  if (!existing && nameInUse(where.directory, *last)) return fail(regs, kAccessDenied);
+  // A new name must really be new: O_EXCL refuses an entry DOS cannot see
+  // (a link out of the folder, a dangling one) rather than following it.
+  FileDescriptor fd = existing ? drive_.open(existing->path, O_RDWR | O_TRUNC)
+                               : drive_.open(joinPath(where.directory, where.last),
+                                             O_RDWR | O_CREAT | O_EXCL, kNewFileMode);
+  if (!fd) return fail(regs, errno == EEXIST ? uint16_t{kAccessDenied} : errorOf(errno));
   if ((regs.cx & kAttrReadOnly) != 0) {
-    std::error_code error;
-    fs::permissions(file->path,
-                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove, error);
+    struct stat info {};
+    if (fstat(fd.get(), &info) == 0) fchmod(fd.get(), info.st_mode & 07777 & ~kWriteBits);
   }
+  auto file = std::make_unique<OpenFile>();
+  file->access = kReadWriteAccess;
+  if (!file->adopt(std::move(fd))) return fail(regs, errorOf(errno));
   regs.ax = addHandle(std::move(file));
 }
 
@@ -362,10 +400,10 @@ void DosFiles::open(Regs& regs) {
     return fail(regs, kAccessDenied);
 
   auto file = std::make_unique<OpenFile>();
-  file->path = entry->path;
   file->access = access;
-  file->file = std::fopen(file->path.c_str(), access == kReadOnlyAccess ? "rb" : "r+b");
-  if (file->file == nullptr) return fail(regs, errorOf(errno));
+  if (!file->adopt(drive_.open(entry->path, access == kReadOnlyAccess ? O_RDONLY : O_RDWR))) {
+    return fail(regs, errorOf(errno));
+  }
   regs.ax = addHandle(std::move(file));
 }
 
@@ -402,10 +440,7 @@ void DosFiles::write(Regs& regs) {
   if (regs.cx == 0) {
     regs.ax = 0;
     if (room == 0) return;
-    std::fflush(file->file);
-    std::error_code error;
-    fs::resize_file(file->path, file->position, error);
-    if (error) fail(regs, kAccessDenied);
+    if (!file->resize(file->position)) fail(regs, kAccessDenied);
     return;
   }
   const std::vector<uint8_t> data =
@@ -446,8 +481,7 @@ void DosFiles::remove(Regs& regs) {
   if (!entry) return;
   if ((attributesOf(*entry) & (kAttrDirectory | kAttrReadOnly)) != 0)
     return fail(regs, kAccessDenied);
-  std::error_code error;
-  if (!fs::remove(entry->path, error)) fail(regs, kAccessDenied);
+  if (drive_.remove(entry->path) != 0) fail(regs, kAccessDenied);
 }
 
 void DosFiles::attributes(Regs& regs) {
@@ -460,11 +494,9 @@ void DosFiles::attributes(Regs& regs) {
   }
   if ((regs.cx & (kAttrVolume | kAttrDirectory)) != 0) return fail(regs, kAccessDenied);
   if (entry->directory) return;
-  std::error_code error;
-  fs::permissions(entry->path, fs::perms::owner_write,
-                  (regs.cx & kAttrReadOnly) != 0 ? fs::perm_options::remove : fs::perm_options::add,
-                  error);
-  if (error) fail(regs, kAccessDenied);
+  const mode_t mode =
+      (regs.cx & kAttrReadOnly) != 0 ? entry->mode & ~S_IWUSR : entry->mode | S_IWUSR;
+  if (drive_.setMode(entry->path, mode) != 0) fail(regs, kAccessDenied);
 }
 
 // ---- Directories ------------------------------------------------------------
@@ -472,6 +504,10 @@ void DosFiles::attributes(Regs& regs) {
 void DosFiles::changeDirectory(Regs& regs) {
   const std::optional<std::string> name = readName(regs.ds, regs.dx);
   if (!name || name->empty()) return fail(regs, kPathNotFound);
+  if (isRootName(*name)) {
+    subdirectory_.clear();
+    return;
+  }
   // With a separator appended every component names a directory.
   Location where;
   std::vector<std::string> folders;
@@ -558,10 +594,8 @@ bool DosFiles::searchFrom(uint16_t directoryId, const FcbName& pattern, uint8_t 
 }
 
 void DosFiles::writeFound(const Entry& entry, uint8_t attributes) {
-  std::error_code error;
-  const uintmax_t bytes = entry.directory ? 0 : fs::file_size(entry.path, error);
-  const auto size = static_cast<uint32_t>(error ? 0 : std::min<uintmax_t>(bytes, UINT32_MAX));
-  const auto [time, date] = dosTimeAndDate(entry.path);
+  const auto size = static_cast<uint32_t>(std::min<uint64_t>(entry.size, UINT32_MAX));
+  const auto [time, date] = dosTimeAndDate(entry.written);
   machine_.poke(dtaAddress(dta::kAttribute), attributes);
   machine_.pokeWord(dtaAddress(dta::kTime), time);
   machine_.pokeWord(dtaAddress(dta::kDate), date);

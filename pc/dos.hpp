@@ -12,8 +12,12 @@
 // without regard to case ("helv.qfn" opens as "HELV.QFN"); a new file is
 // created with the name as the program gave it. Nothing above the folder
 // given to setCurrentDirectory can be reached: ".." there is "path not
-// found". Host entries whose names are no valid 8.3 names do not exist for
-// DOS. A name is read from memory up to its NUL, at most 128 bytes.
+// found", and "\" (or "C:\", "/") is that folder. Host entries whose
+// names are no valid 8.3 names do not exist for DOS, nor do entries other
+// than files and folders, nor symbolic links that lead out of the folder
+// or nowhere: every name resolves only to what really lies inside (see
+// confined_folder.hpp). A name is read from memory up to its NUL, at most
+// 128 bytes.
 //
 // Functions: 19h current drive (C:), 1Ah/2Fh set/get the disk transfer area
 // (DTA; PSP:0080h at start), 30h version (5.0), 3Bh change directory, 3Ch
@@ -47,6 +51,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pc/confined_folder.hpp"
 #include "pc/dos_names.hpp"
 #include "pc/regs.hpp"
 
@@ -75,15 +80,20 @@ class DosFiles {
   struct OpenFile;
 
  private:
-  // A host directory entry as DOS sees it.
+  // A host directory entry as DOS sees it; paths are host names below the
+  // folder, joined by '/'.
   struct Entry {
-    std::filesystem::path path;
+    std::string path;
     dos::FcbName name;
     bool directory = false;
+    bool writable = true;
+    mode_t mode = 0;
+    uint64_t size = 0;
+    time_t written = 0;
   };
   // Where a name leads: the host directory and the last component as given.
   struct Location {
-    std::filesystem::path directory;
+    std::string directory;
     std::string last;
   };
   // Services, each reporting through regs.
@@ -106,9 +116,10 @@ class DosFiles {
   // the directories passed, as host names below the folder.
   uint16_t locate(std::string_view name, Location& where,
                   std::vector<std::string>* folders = nullptr) const;
-  std::optional<Entry> lookUp(const std::filesystem::path& directory,
-                              const dos::FcbName& name) const;
-  std::vector<Entry> listing(const std::filesystem::path& directory) const;
+  std::optional<Entry> lookUp(const std::string& directory, const dos::FcbName& name) const;
+  std::vector<Entry> listing(const std::string& directory) const;
+  // True when a host entry has the name, whether DOS can reach it or not.
+  bool nameInUse(const std::string& directory, const dos::FcbName& name) const;
   // The entry named at DS:DX, or none after reporting the error.
   std::optional<Entry> existingEntry(Regs& regs);
   uint8_t attributesOf(const Entry& entry) const;
@@ -124,13 +135,14 @@ class DosFiles {
 
   Machine& machine_;
   std::filesystem::path folder_;
+  ConfinedFolder drive_;
   // The current directory below the folder, as host names.
   std::vector<std::string> subdirectory_;
   std::map<uint16_t, std::unique_ptr<OpenFile>> handles_;
   uint16_t dtaSegment_;
   uint16_t dtaOffset_ = 0x80;
   // The directories searched so far; the DTA keeps an index into this list.
-  std::vector<std::filesystem::path> searchedDirectories_;
+  std::vector<std::string> searchedDirectories_;
 };
 
 }  // namespace mq::pc

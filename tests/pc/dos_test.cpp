@@ -5,9 +5,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "pc/confined_folder.hpp"
+#include "pc/dos_names.hpp"
 #include "pc/machine.hpp"
+#include "tests/temp_folder.hpp"
 
 namespace {
 
@@ -22,14 +28,10 @@ constexpr uint16_t kBufferOffset = 0x1000;
 class DosFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("mq-dos-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
+    root = temp.path() / "drive";
     fs::create_directories(root);
     pc.dos().setCurrentDirectory(root);
   }
-  void TearDown() override { fs::remove_all(root); }
 
   void hostFile(const fs::path& relative, const std::string& content) {
     fs::create_directories((root / relative).parent_path());
@@ -84,6 +86,22 @@ class DosFiles : public ::testing::Test {
     return pc.peekWord(dta(0x1A)) | (static_cast<uint32_t>(pc.peekWord(dta(0x1C))) << 16);
   }
 
+  // Reads the current directory (function 47h).
+  std::string currentDirectory() {
+    Regs r;
+    r.ax = 0x4700;
+    r.ds = kSeg;
+    r.si = kBufferOffset;
+    pc.int86(0x21, r);
+    return r.carry ? "error" : memory(kBufferOffset, 64).c_str();
+  }
+  bool changeDirectory(const std::string& name) {
+    putName(name);
+    return !call(0x3B00).carry;
+  }
+
+  // Its name has eight characters, so that DOS can name it through a link to the host's root.
+  mq::testing::TempFolder temp{"mq"};
   Machine pc{mq::pc::Profile::named("vga")};
   fs::path root;
 };
@@ -320,6 +338,118 @@ TEST_F(DosFiles, TheTransferAreaStartsInThePspAndMoves) {
   pc.int86(0x21, r);
   EXPECT_EQ(r.al(), 5);
   EXPECT_EQ(r.ah(), 0);
+}
+
+TEST_F(DosFiles, ChangingToTheRootWorksInEveryForm) {
+  fs::create_directories(root / "sub" / "deeper");
+  for (const char* name : {"\\", "C:\\", "c:/", "/", "\\.", "..\\.."}) {
+    ASSERT_TRUE(changeDirectory("SUB\\DEEPER"));
+    ASSERT_EQ(currentDirectory(), "SUB\\DEEPER");
+    EXPECT_TRUE(changeDirectory(name)) << name;
+    EXPECT_EQ(currentDirectory(), "") << name;
+  }
+  for (const char* name : {"D:\\", "\\\\", "..\\..\\.."})
+    EXPECT_FALSE(changeDirectory(name)) << name;
+}
+
+// Links in the folder that lead out of it (to a file, to a folder, to the
+// host's root) or nowhere: no service reaches through them, and the file
+// outside keeps its bytes and its mode.
+TEST_F(DosFiles, NoLinkLeadsOutOfTheFolder) {
+  const fs::path outside = temp.path() / "outside";
+  fs::create_directories(outside);
+  std::ofstream(outside / "secret.txt", std::ios::binary) << "outside bytes";
+  const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(outside / "secret.txt", mode);
+  fs::create_symlink(outside / "secret.txt", root / "file.txt");
+  fs::create_directory_symlink("../outside", root / "dir");
+  fs::create_directory_symlink("/", root / "top");
+  fs::create_symlink("../outside/new.txt", root / "dangle.txt");
+
+  struct Kind {
+    const char* what;
+    std::string name;
+    bool changes = true;  // the operations that write are tried too
+  };
+  std::vector<Kind> kinds = {{"file link", "FILE.TXT"},
+                             {"folder link", "DIR\\SECRET.TXT"},
+                             {"dangling link", "DANGLE.TXT"}};
+  // Through the link to the host's root the outside file has its absolute
+  // path, where the temporary folder's path is made of 8.3 names.
+  std::string fromTop = "TOP";
+  for (const fs::path& part : fs::canonical(outside).relative_path()) {
+    fromTop += mq::pc::dos::fcbName(part.string()) ? "\\" + part.string() : "\\?";
+  }
+  if (fromTop.find('?') == std::string::npos)
+    kinds.push_back({"root link", fromTop + "\\SECRET.TXT"});
+  // A host file everyone can read, never one to try writing: if the link
+  // were followed, that would harm the host.
+  kinds.push_back({"root link", "TOP\\ETC\\PASSWD", false});
+
+  // Each operation: true when the service did what was asked.
+  const auto opened = [&](const std::string& name, uint8_t access) {
+    const uint16_t h = open(name, access);
+    if (h >= 0x8000) return false;
+    if (access != 0) call(0x4000, h, 3, kBufferOffset);
+    call(0x3E00, h);
+    return true;
+  };
+  const auto called = [&](uint16_t ax, const std::string& name, uint16_t cx = 0) {
+    putName(name);
+    const Regs r = call(ax, 0, cx);
+    if (ax == 0x3C00 && !r.carry) call(0x3E00, r.ax);
+    return !r.carry;
+  };
+  struct Operation {
+    const char* what;
+    std::function<bool(const std::string&)> reaches;
+    bool changes = false;
+  };
+  const Operation operations[] = {
+      {"open", [&](const std::string& n) { return opened(n, 0); }},
+      {"open for writing", [&](const std::string& n) { return opened(n, 2); }, true},
+      {"find", [&](const std::string& n) { return findFirst(n, 0x37) == 0; }},
+      {"chdir then open",
+       [&](const std::string& n) {
+         const size_t slash = n.rfind('\\');
+         const bool reached =
+             changeDirectory(slash == std::string::npos ? "\\" : n.substr(0, slash)) &&
+             opened(n.substr(slash + 1), 0);
+         changeDirectory("\\");
+         return reached;
+       }},
+      {"create", [&](const std::string& n) { return called(0x3C00, n); }, true},
+      {"delete", [&](const std::string& n) { return called(0x4100, n); }, true},
+      {"get attributes", [&](const std::string& n) { return called(0x4300, n); }},
+      {"set attributes", [&](const std::string& n) { return called(0x4301, n, 0x01); }, true},
+  };
+  for (const Kind& kind : kinds) {
+    for (const auto& [what, reaches, changes] : operations) {
+      if (changes && !kind.changes) continue;
+      EXPECT_FALSE(reaches(kind.name)) << what << " through the " << kind.what;
+      std::ifstream in(outside / "secret.txt", std::ios::binary);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "outside bytes")
+          << what << " through the " << kind.what;
+      EXPECT_EQ(fs::status(outside / "secret.txt").permissions(), mode) << what;
+      EXPECT_FALSE(fs::exists(outside / "new.txt")) << what << " through the " << kind.what;
+    }
+  }
+  EXPECT_EQ(findFirst("*.*", 0x37), 2);
+  EXPECT_EQ(currentDirectory(), "");
+}
+
+TEST_F(DosFiles, LinksThatStayInsideWorkWhereTheKernelConfinesThem) {
+  hostFile("real/a.txt", "a");
+  fs::create_symlink("real/a.txt", root / "link.txt");
+  fs::create_directory_symlink("real", root / "linked");
+  fs::create_directory_symlink("..", root / "real" / "up");
+  const bool followed =
+      mq::pc::ConfinedFolder::available() == mq::pc::ConfinedFolder::Links::FollowInside;
+  for (const char* name : {"LINK.TXT", "LINKED\\A.TXT", "REAL\\UP\\LINK.TXT"}) {
+    const uint16_t h = open(name);
+    EXPECT_EQ(h < 0x8000, followed) << name;
+    call(0x3E00, h);
+  }
 }
 
 }  // namespace
