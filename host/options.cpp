@@ -1,7 +1,7 @@
 // Parsing of the front-end options and the text of --help.
 #include "host/options.hpp"
 
-#include <charconv>
+#include <stdexcept>
 
 namespace mq::host {
 namespace {
@@ -11,38 +11,6 @@ std::string joinNames(const std::vector<std::string>& names) {
   for (const std::string& n : names) joined += (joined.empty() ? "" : ", ") + n;
   return joined;
 }
-
-std::optional<int> parseWholeNumber(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-  return value;
-}
-
-// Walks the arguments; an option's value is either the next argument or
-// the text after "=" ("--adapter=ega").
-class ArgumentReader {
- public:
-  explicit ArgumentReader(const std::vector<std::string>& args) : args_(args) {}
-
-  bool done() const { return index_ >= args_.size(); }
-  const std::string& peek() const { return args_[index_]; }
-  std::string take() { return args_[index_++]; }
-  std::vector<std::string> rest() const {
-    return {args_.begin() + static_cast<std::ptrdiff_t>(index_), args_.end()};
-  }
-
-  std::string value(const std::string& option, const std::optional<std::string>& inlineValue) {
-    if (inlineValue) return *inlineValue;
-    if (done()) throw OptionError(option + " needs a value");
-    return take();
-  }
-
- private:
-  const std::vector<std::string>& args_;
-  size_t index_ = 0;
-};
 
 template <class Named>
 Named namedOrError(const std::string& name) {
@@ -87,69 +55,37 @@ std::optional<double> parseTimeOfDay(const std::string& text) {
 Options parseOptions(const std::vector<std::string>& args) {
   Options options;
   std::string adapter = "vga";
-  bool mouse = true;
-  ArgumentReader reader(args);
-  while (!reader.done()) {
-    const std::string& next = reader.peek();
-    if (next == "--") {
-      reader.take();
-      break;
-    }
-    if (next.size() < 2 || next[0] != '-') break;
-    std::string option = reader.take();
-    std::optional<std::string> inlineValue;
-    if (const size_t eq = option.find('='); eq != std::string::npos && option.starts_with("--")) {
-      inlineValue = option.substr(eq + 1);
-      option.resize(eq);
-    }
-    const auto value = [&] { return reader.value(option, inlineValue); };
-    const auto noValue = [&] {
-      if (inlineValue) throw OptionError(option + " takes no value");
-    };
-    if (option == "--adapter") {
-      adapter = value();
-      namedOrError<pc::Profile>(adapter);
-    } else if (option == "--speed") {
-      options.speed = namedOrError<pc::SpeedProfile>(value());
-    } else if (option == "--dir") {
-      options.dir = value();
-      checkFolder(options.dir);
-    } else if (option == "--script") {
-      options.script = value();
-    } else if (option == "--time") {
-      const std::string text = value();
-      options.timeOfDay = parseTimeOfDay(text);
-      if (!options.timeOfDay)
-        throw OptionError("--time " + text + ": expected HH:MM:SS, 00:00:00 to 23:59:59");
-    } else if (option == "--scale") {
-      const std::string text = value();
-      const auto scale = parseWholeNumber(text);
-      if (!scale || *scale < 1 || *scale > kMaxScale) {
-        throw OptionError("--scale " + text + ": expected a whole number from 1 to " +
-                          std::to_string(kMaxScale));
-      }
-      options.scale = *scale;
-    } else if (option == "--no-mouse") {
-      noValue();
-      mouse = false;
-    } else if (option == "--turbo") {
-      noValue();
-      options.turbo = true;
-    } else if (option == "--headless") {
-      noValue();
-      options.headless = true;
-    } else if (option == "--help" || option == "-h") {
-      noValue();
-      options.help = true;
-    } else if (option == "--version") {
-      noValue();
-      options.version = true;
-    } else {
-      throw OptionError("unknown option " + option);
-    }
-  }
-  options.profile = pc::Profile::named(adapter).withMouse(mouse);
-  options.commandTail = joinTail(reader.rest());
+  bool noMouse = false;
+  OptionParser parser(OptionParser::Arguments::AfterOptions);
+  parser
+      .value("--adapter",
+             [&](const std::string& v) {
+               namedOrError<pc::Profile>(v);
+               adapter = v;
+             })
+      .value("--speed",
+             [&](const std::string& v) { options.speed = namedOrError<pc::SpeedProfile>(v); })
+      .value("--dir",
+             [&](const std::string& v) {
+               options.dir = v;
+               checkFolder(options.dir);
+             })
+      .value("--script", [&](const std::string& v) { options.script = v; })
+      .value("--time",
+             [&](const std::string& v) {
+               options.timeOfDay = parseTimeOfDay(v);
+               if (!options.timeOfDay)
+                 throw OptionError("--time " + v + ": expected HH:MM:SS, 00:00:00 to 23:59:59");
+             })
+      .number("--scale", 1, kMaxScale, options.scale)
+      .flag("--no-mouse", noMouse)
+      .flag("--turbo", options.turbo)
+      .flag("--headless", options.headless);
+  const OptionParser::Result parsed = parser.parse(args);
+  options.help = parsed.help;
+  options.version = parsed.version;
+  options.profile = pc::Profile::named(adapter).withMouse(!noMouse);
+  options.commandTail = joinTail(parsed.arguments);
   return options;
 }
 

@@ -8,10 +8,10 @@
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "host/command_line.hpp"
 #include "pc/clock.hpp"
 #include "pc/profile.hpp"
 
@@ -34,9 +34,7 @@ struct Options {
 };
 
 // A bad command line; the message says what is wrong ("unknown option --x").
-struct OptionError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+using OptionError = UsageError;
 
 constexpr int kMaxScale = 8;
 constexpr size_t kMaxCommandTail = 126;  // what the PSP holds

@@ -1,13 +1,12 @@
-// PNG encoding with libpng into memory, then one write of the file.
+// PNG encoding with libpng into memory, then the file written whole or not at all.
 #include "host/png_writer.hpp"
 
 #include <png.h>
 
-#include <cerrno>
 #include <csetjmp>
-#include <cstring>
-#include <fstream>
 #include <unordered_map>
+
+#include "host/file_io.hpp"
 
 namespace mq::host {
 namespace {
@@ -99,12 +98,11 @@ std::vector<uint8_t> encodePng(const pc::Frame& frame) {
 
 void writePng(const pc::Frame& frame, const std::filesystem::path& file) {
   const std::vector<uint8_t> bytes = encodePng(frame);
-  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-  if (stream)
-    stream.write(reinterpret_cast<const char*>(bytes.data()),
-                 static_cast<std::streamsize>(bytes.size()));
-  if (stream) stream.close();
-  if (!stream) throw PngError("cannot write " + file.string() + ": " + std::strerror(errno));
+  try {
+    writeFileAtomically(file, bytes);
+  } catch (const FileWriteError& e) {
+    throw PngError(e.what());
+  }
 }
 
 }  // namespace mq::host

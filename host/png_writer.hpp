@@ -23,8 +23,9 @@ struct PngError : std::runtime_error {
 // The PNG file of a frame; throws PngError for an empty frame.
 std::vector<uint8_t> encodePng(const pc::Frame& frame);
 
-// Writes the PNG file of a frame; throws PngError naming the file when it
-// cannot be written.
+// Writes the PNG file of a frame whole or not at all (an old file stays
+// when the new one cannot be written); throws PngError naming the file and
+// the reason.
 void writePng(const pc::Frame& frame, const std::filesystem::path& file);
 
 }  // namespace mq::host

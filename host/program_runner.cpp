@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 
+#include "host/command_line.hpp"
 #include "host/cp437.hpp"
 #include "host/options.hpp"
 #include "host/script.hpp"
@@ -23,8 +24,7 @@
 namespace mq::host {
 namespace {
 
-constexpr int kExitBadUsage = 2;
-constexpr int kExitFailure = 1;
+constexpr int kExitBadUsage = kExitUsage;
 constexpr double kHeadlessStartTime = 12 * 3600.0;
 
 // How the program ended: its status and the message for standard error
@@ -176,22 +176,18 @@ class Runner {
 
 int runProgram(int argc, char** argv, const ProgramInfo& info,
                const std::function<void()>& program) {
-  Options options;
-  try {
-    options = parseOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
-  } catch (const OptionError& e) {
-    std::cerr << info.name << ": " << e.what() << "\nTry '" << info.name << " --help'.\n";
-    return kExitBadUsage;
-  }
-  if (options.help) {
-    std::cout << usage(info.name, info.summary);
-    return 0;
-  }
-  if (options.version) {
-    std::cout << info.name << " " << info.version << "\n";
-    return 0;
-  }
-  return Runner(info, options).run(program);
+  return guardMain(info.name, [&] {
+    const Options options = parseOptions(argumentsOf(argc, argv));
+    if (options.help) {
+      std::cout << usage(info.name, info.summary);
+      return 0;
+    }
+    if (options.version) {
+      std::cout << info.name << " " << info.version << "\n";
+      return 0;
+    }
+    return Runner(info, options).run(program);
+  });
 }
 
 }  // namespace mq::host

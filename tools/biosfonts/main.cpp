@@ -1,11 +1,11 @@
 // biosfonts: writes the machine's ROM fonts (pc/bios_fonts.cpp) from the
 // Terminus console fonts in code page 437, or shows the glyphs as text.
-#include <cstring>
-#include <fstream>
 #include <iostream>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "host/command_line.hpp"
+#include "host/file_io.hpp"
 #include "tools/biosfonts/converter.hpp"
 
 namespace {
@@ -22,12 +22,8 @@ constexpr const char* kUsage =
     "  --output FILE    where to write the source (default: standard output),\n"
     "                   normally pc/bios_fonts.cpp\n"
     "  --preview N      print the glyphs of the 8xN set as text instead\n"
-    "  --help           show this help\n";
-
-int usageError(const std::string& message) {
-  std::cerr << "biosfonts: " << message << "\n\n" << kUsage;
-  return 2;
-}
+    "  --help           show this help\n"
+    "  --version        the program's version\n";
 
 }  // namespace
 
@@ -35,47 +31,31 @@ int main(int argc, char** argv) {
   std::string fonts = mq::biosfonts::kDefaultFontFolder;
   std::string output;
   int previewHeight = 0;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
-      return 0;
-    } else if (arg == "--fonts" && hasValue) {
-      fonts = argv[++i];
-    } else if (arg == "--output" && hasValue) {
-      output = argv[++i];
-    } else if (arg == "--preview" && hasValue) {
-      const std::string height = argv[++i];
-      if (height != "8" && height != "14" && height != "16")
-        return usageError("--preview takes 8, 14 or 16");
-      previewHeight = std::stoi(height);
-    } else {
-      return usageError("unknown or incomplete option \"" + arg + "\"");
-    }
-  }
-  try {
-    const mq::biosfonts::BiosFonts set = mq::biosfonts::convert(fonts);
-    if (previewHeight != 0) {
-      const mq::biosfonts::Font& font = previewHeight == 8    ? set.font8x8
-                                        : previewHeight == 14 ? set.font8x14
-                                                              : set.font8x16;
-      std::cout << mq::biosfonts::preview(font);
-      return 0;
-    }
-    const std::string source = mq::biosfonts::cppSource(set);
-    if (output.empty()) {
-      std::cout << source;
-      return 0;
-    }
-    std::ofstream file(output, std::ios::binary);
-    file << source;
-    file.close();
-    if (!file) throw std::runtime_error(output + ": cannot be written");
-    std::cerr << "biosfonts: wrote " << output << "\n";
-  } catch (const std::exception& e) {
-    std::cerr << "biosfonts: " << e.what() << "\n";
-    return 1;
-  }
-  return 0;
+  mq::host::OptionParser options;
+  options.text("--fonts", fonts).text("--output", output);
+  options.value("--preview", [&](const std::string& height) {
+    if (height != "8" && height != "14" && height != "16")
+      throw mq::host::UsageError("--preview takes 8, 14 or 16");
+    previewHeight = std::stoi(height);
+  });
+  return mq::host::runCommand(
+      {"biosfonts", "0.1", kUsage}, options, argc, argv, [&](const std::vector<std::string>& args) {
+        if (!args.empty()) throw mq::host::UsageError("unexpected argument '" + args[0] + "'");
+        const mq::biosfonts::BiosFonts set = mq::biosfonts::convert(fonts);
+        if (previewHeight != 0) {
+          const mq::biosfonts::Font& font = previewHeight == 8    ? set.font8x8
+                                            : previewHeight == 14 ? set.font8x14
+                                                                  : set.font8x16;
+          std::cout << mq::biosfonts::preview(font);
+          return 0;
+        }
+        const std::string source = mq::biosfonts::cppSource(set);
+        if (output.empty()) {
+          std::cout << source;
+          return 0;
+        }
+        mq::host::writeFileAtomically(output, source);
+        std::cerr << "biosfonts: wrote " << output << "\n";
+        return 0;
+      });
 }

@@ -1,40 +1,25 @@
 // Whole-file reads and all-or-nothing writes, QFN record framing.
-// Depends on: the standard library.
+// Depends on: host/file_io.hpp.
 #include "tools/fontc/font_files.hpp"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
+#include "host/file_io.hpp"
 #include "tools/fontc/outline_source.hpp"
 
 namespace mq::fontc {
 
 std::vector<uint8_t> readFileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FontError("cannot read \"" + path.string() + "\"");
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  try {
+    return host::readFileBytes(path);
+  } catch (const host::FileReadError& e) {
+    throw FontError(e.what());
+  }
 }
 
 void writeFileAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  std::filesystem::path temporary = path;
-  temporary += ".partial";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      throw FontError("cannot write \"" + path.string() + "\"");
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    throw FontError("cannot write \"" + path.string() + "\"");
+  try {
+    host::writeFileAtomically(path, bytes);
+  } catch (const host::FileWriteError& e) {
+    throw FontError(e.what());
   }
 }
 

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "host/command_line.hpp"
 #include "host/png_writer.hpp"
 #include "pc/bios_fonts.hpp"
 #include "tools/fontc/font_files.hpp"
@@ -25,8 +27,7 @@ namespace {
 
 using namespace mq::fontc;
 
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
+constexpr int kExitFailure = mq::host::kExitFailure;
 
 const char* const kUsage = R"(Usage: fontc COMMAND ARGUMENTS [OPTIONS]
 
@@ -54,6 +55,7 @@ Commands:
 
 Options:
   --help                 show this text
+  --version              the program's version
   --quiet                no progress on standard error
 
 Exit status: 0 on success, 1 when the font or a check fails, 2 for bad usage.
@@ -61,53 +63,32 @@ Exit status: 0 on success, 1 when the font or a check fails, 2 for bad usage.
 
 struct Arguments {
   std::vector<std::string> positional;
-  std::map<std::string, int> numbers;
+  std::map<std::string, std::string> numbers;  // the numeric options given, by name
   bool quiet = false;
-  bool help = false;
 };
 
-struct UsageError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+using mq::host::UsageError;
 
-Arguments parse(int argc, char** argv) {
-  Arguments a;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      a.help = true;
-    } else if (arg == "--quiet") {
-      a.quiet = true;
-    } else if (arg.rfind("--", 0) == 0) {
-      if (i + 1 >= argc) throw UsageError("option " + arg + " needs a number");
-      try {
-        size_t used = 0;
-        a.numbers[arg.substr(2)] = std::stoi(argv[++i], &used);
-        if (argv[i][used] != '\0') throw std::invalid_argument(arg);
-      } catch (const std::logic_error&) {
-        throw UsageError("option " + arg + " needs a number, not \"" + argv[i] + "\"");
-      }
-    } else {
-      a.positional.push_back(arg);
-    }
-  }
-  return a;
-}
+constexpr const char* kNumberOptions[] = {"--size", "--baseline", "--last-code", "--record-length",
+                                          "--em"};
 
+// A numeric option of the command, taken out of the given ones.
 int option(Arguments& a, const std::string& name, int fallback, int low, int high) {
   const auto it = a.numbers.find(name);
   if (it == a.numbers.end()) return fallback;
-  const int value = it->second;
-  a.numbers.erase(it);
-  if (value < low || value > high) {
-    throw UsageError("--" + name + " must be from " + std::to_string(low) + " to " +
-                     std::to_string(high));
+  const std::optional<int> value = mq::host::parseWholeNumber(it->second);
+  if (!value || *value < low || *value > high) {
+    throw UsageError(name + " " + it->second + ": expected a whole number from " +
+                     std::to_string(low) + " to " + std::to_string(high));
   }
-  return value;
+  a.numbers.erase(it);
+  return *value;
 }
 
 void noOtherOptions(const Arguments& a) {
-  if (!a.numbers.empty()) throw UsageError("unknown option --" + a.numbers.begin()->first);
+  if (!a.numbers.empty()) {
+    throw UsageError(a.numbers.begin()->first + " is not an option of fontc " + a.positional[0]);
+  }
 }
 
 void needArguments(const Arguments& a, size_t count, const char* what) {
@@ -139,10 +120,10 @@ int reportFailures(const std::vector<CheckFailure>& failures, const std::string&
 int buildGfnCommand(Arguments& a) {
   needArguments(a, 2, "gfn FONT OUT.GFN [options]");
   GfnOptions o;
-  o.pixelSize = option(a, "size", o.pixelSize, 4, 32);
-  o.baseline = option(a, "baseline", o.baseline, 0, 15);
-  o.lastCode = option(a, "last-code", o.lastCode, 126, 254);
-  o.recordLength = option(a, "record-length", 0, 1, 256);
+  o.pixelSize = option(a, "--size", o.pixelSize, 4, 32);
+  o.baseline = option(a, "--baseline", o.baseline, 0, 15);
+  o.lastCode = option(a, "--last-code", o.lastCode, 126, 254);
+  o.recordLength = option(a, "--record-length", 0, 1, 256);
   noOtherOptions(a);
   const OutlineSource font(a.positional[1]);
   writeFileAtomically(a.positional[2], buildGfn(font, o));
@@ -152,9 +133,9 @@ int buildGfnCommand(Arguments& a) {
 int buildQfnCommand(Arguments& a) {
   needArguments(a, 2, "qfn FONT OUT.QFN [options]");
   QfnOptions o;
-  o.em = option(a, "em", o.em, 8, 64);
-  o.baseline = option(a, "baseline", o.baseline, 0, 63);
-  o.lastCode = option(a, "last-code", o.lastCode, 126, 254);
+  o.em = option(a, "--em", o.em, 8, 64);
+  o.baseline = option(a, "--baseline", o.baseline, 0, 63);
+  o.lastCode = option(a, "--last-code", o.lastCode, 126, 254);
   noOtherOptions(a);
   const OutlineSource font(a.positional[1]);
   GlyphCanvas canvas;
@@ -173,6 +154,7 @@ int checkCommand(Arguments& a) {
   needArguments(a, 1, "check FILE.QFN");
   noOtherOptions(a);
   const auto glyphs = splitQfnRecords(readFileBytes(a.positional[1]));
+  if (glyphs.empty()) throw FontError(a.positional[1] + ": no glyphs (an empty file)");
   GlyphCanvas canvas;
   const auto failures = checkQfnFont(
       canvas, glyphs, progressLine(a, "checking", 31 + static_cast<int>(glyphs.size())));
@@ -213,31 +195,21 @@ int hercCommand(Arguments& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    Arguments a = parse(argc, argv);
-    if (a.help) {
-      std::cout << kUsage;
-      return 0;
-    }
-    if (a.positional.empty()) throw UsageError("no command given");
-    const std::string& command = a.positional[0];
-    if (command == "gfn") return buildGfnCommand(a);
-    if (command == "qfn") return buildQfnCommand(a);
-    if (command == "check") return checkCommand(a);
-    if (command == "preview") return previewCommand(a);
-    if (command == "herc") return hercCommand(a);
-    throw UsageError("unknown command \"" + command + "\"");
-  } catch (const UsageError& e) {
-    std::cerr << "fontc: " << e.what() << "\nTry 'fontc --help'.\n";
-    return kExitUsage;
-  } catch (const FontError& e) {
-    std::cerr << "fontc: " << e.what() << "\n";
-    return kExitFailure;
-  } catch (const std::exception& e) {
-    std::cerr << "fontc: " << e.what() << "\n";
-    return kExitFailure;
-  } catch (const mq::pc::ProgramExit& e) {
-    std::cerr << "fontc: the emulated machine stopped: " << e.message << "\n";
-    return kExitFailure;
-  }
+  Arguments a;
+  mq::host::OptionParser options;
+  options.flag("--quiet", a.quiet);
+  for (const char* name : kNumberOptions)
+    options.value(name, [&a, name](const std::string& v) { a.numbers[name] = v; });
+  return mq::host::runCommand({"fontc", "0.1", kUsage}, options, argc, argv,
+                              [&](const std::vector<std::string>& args) {
+                                a.positional = args;
+                                if (a.positional.empty()) throw UsageError("no command given");
+                                const std::string& command = a.positional[0];
+                                if (command == "gfn") return buildGfnCommand(a);
+                                if (command == "qfn") return buildQfnCommand(a);
+                                if (command == "check") return checkCommand(a);
+                                if (command == "preview") return previewCommand(a);
+                                if (command == "herc") return hercCommand(a);
+                                throw UsageError("unknown command \"" + command + "\"");
+                              });
 }

@@ -5,10 +5,11 @@
 #include <iostream>
 #include <string>
 
+#include "host/command_line.hpp"
+#include "host/png_writer.hpp"
 #include "pc/machine.hpp"
 #include "tools/mqpc/detection_report.hpp"
 #include "tools/mqpc/patterns.hpp"
-#include "tools/mqpc/png_writer.hpp"
 
 namespace {
 
@@ -22,7 +23,8 @@ constexpr const char* kUsage =
     "\n"
     "  --out FOLDER   where the pictures go (default ./mqpc-out; created if missing)\n"
     "  --no-pictures  print the detection table only\n"
-    "  --help         show this text\n";
+    "  --help         show this text\n"
+    "  --version      the program's version\n";
 
 int renderPictures(const std::filesystem::path& folder) {
   std::error_code error;
@@ -41,9 +43,10 @@ int renderPictures(const std::filesystem::path& folder) {
     mq::pc::Frame frame;
     pc.render(frame);
     const std::filesystem::path file = folder / (p.name + ".png");
-    const std::string problem = mqpc::writePng(file.string(), frame);
-    if (!problem.empty()) {
-      std::cerr << "mqpc: cannot write " << file.string() << ": " << problem << "\n";
+    try {
+      mq::host::writePng(frame, file);
+    } catch (const mq::host::PngError& e) {
+      std::cerr << "mqpc: " << e.what() << "\n";
       ++failures;
       continue;
     }
@@ -57,24 +60,15 @@ int renderPictures(const std::filesystem::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::filesystem::path folder = "mqpc-out";
-  bool pictures = true;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
-      return 0;
-    }
-    if (arg == "--out" && i + 1 < argc) {
-      folder = argv[++i];
-    } else if (arg == "--no-pictures") {
-      pictures = false;
-    } else {
-      std::cerr << "mqpc: unknown option \"" << arg << "\"\n\n" << kUsage;
-      return 2;
-    }
-  }
-  std::cout << "Adapter detection answers:\n";
-  mqpc::printDetectionReport(std::cout);
-  return pictures ? renderPictures(folder) : 0;
+  std::string folder = "mqpc-out";
+  bool noPictures = false;
+  mq::host::OptionParser options;
+  options.text("--out", folder).flag("--no-pictures", noPictures);
+  return mq::host::runCommand(
+      {"mqpc", "0.1", kUsage}, options, argc, argv, [&](const std::vector<std::string>& args) {
+        if (!args.empty()) throw mq::host::UsageError("unexpected argument '" + args[0] + "'");
+        std::cout << "Adapter detection answers:\n";
+        mqpc::printDetectionReport(std::cout);
+        return noPictures ? 0 : renderPictures(folder);
+      });
 }

@@ -1,36 +1,32 @@
-// PNG reading and writing through libpng's png_image.
+// PNG reading through libpng's png_image, writing through the host's PNG
+// writer.
 #include "tools/pcx/png_io.hpp"
 
 #include <png.h>
 
 #include <stdexcept>
 
+#include "host/png_writer.hpp"
+
 namespace mq::tools {
-namespace {
 
-void writeRgb(const std::string& path, int width, int height, const uint8_t* rgb) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(width);
-  image.height = static_cast<png_uint_32>(height);
-  image.format = PNG_FORMAT_RGB;
-  if (!png_image_write_to_file(&image, path.c_str(), 0, rgb, 0, nullptr)) {
-    throw std::runtime_error("cannot write " + path + ": " + image.message);
-  }
-}
-
-}  // namespace
-
-RgbImage readPng(const std::string& path) {
+RgbImage readPng(const std::string& path,
+                 const std::function<void(int width, int height)>& checkSize) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str())) {
     throw std::runtime_error("cannot read " + path + ": " + image.message);
   }
-  image.format = PNG_FORMAT_RGB;
   RgbImage out;
   out.width = static_cast<int>(image.width);
   out.height = static_cast<int>(image.height);
+  try {
+    if (checkSize) checkSize(out.width, out.height);
+  } catch (...) {
+    png_image_free(&image);
+    throw;
+  }
+  image.format = PNG_FORMAT_RGB;
   out.rgb.resize(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr)) {
     const std::string message = image.message;
@@ -41,11 +37,11 @@ RgbImage readPng(const std::string& path) {
 }
 
 void writePng(const std::string& path, const RgbImage& image) {
-  writeRgb(path, image.width, image.height, image.rgb.data());
-}
-
-void writePng(const std::string& path, const pc::Frame& frame) {
-  writeRgb(path, frame.width, frame.height, frame.rgb.data());
+  pc::Frame frame;
+  frame.width = image.width;
+  frame.height = image.height;
+  frame.rgb = image.rgb;
+  host::writePng(frame, path);
 }
 
 }  // namespace mq::tools

@@ -1,6 +1,7 @@
 // PNG files in and out, as 8-bit RGB (libpng's simplified interface).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "pc/frame.hpp"
@@ -8,9 +9,12 @@
 
 namespace mq::tools {
 
-// Throws std::runtime_error with libpng's message when the file cannot be read.
-RgbImage readPng(const std::string& path);
+// Throws std::runtime_error naming the file and libpng's reason when it
+// cannot be read. checkSize sees the header's width and height before the
+// pixels are decoded, and may throw to refuse them.
+RgbImage readPng(const std::string& path,
+                 const std::function<void(int width, int height)>& checkSize = {});
+// Writes the file whole or not at all; throws std::runtime_error.
 void writePng(const std::string& path, const RgbImage& image);
-void writePng(const std::string& path, const pc::Frame& frame);
 
 }  // namespace mq::tools

@@ -37,6 +37,25 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
+// The BIOS mode each display code's picture is shown in; 0 for the
+// Hercules card, which has no BIOS mode of its own for graphics.
+uint8_t biosModeOf(int16_t code) {
+  switch (code) {
+    case image::kCodeCga320:
+      return 0x04;
+    case image::kCodeCga640:
+      return 0x06;
+    case image::kCodeEga640:
+      return 0x10;
+    case image::kCodeVga640:
+      return 0x12;
+    case image::kCodeVga256:
+      return 0x13;
+    default:
+      return 0;
+  }
+}
+
 // The screen the picture is shown on, as a program would have set it up.
 void prepareScreen(int16_t code) {
   int16_t clear = 0;
@@ -56,6 +75,25 @@ void prepareScreen(int16_t code) {
 }
 
 }  // namespace
+
+const char* displayCodeName(int code) {
+  switch (code) {
+    case image::kCodeHercules:
+      return "Hercules 720 x 348, 2 colours";
+    case image::kCodeCga320:
+      return "CGA 320 x 200, 4 colours";
+    case image::kCodeEga640:
+      return "EGA 640 x 350, 16 colours";
+    case image::kCodeCga640:
+      return "CGA 640 x 200, 2 colours";
+    case image::kCodeVga640:
+      return "VGA 640 x 480, 16 colours";
+    case image::kCodeVga256:
+      return "VGA 320 x 200, 256 colours";
+    default:
+      return "none";
+  }
+}
 
 int16_t displayCodeOf(const std::vector<uint8_t>& file) {
   pc::Machine machine{pc::Profile::named("vga")};
@@ -87,6 +125,13 @@ ShownPicture showPcx(const std::vector<uint8_t>& file, const std::string& profil
   prepareScreen(shown.displayCode);
   image::DisplayPcx(std::string_view{kDosName}, 0);
   machine.render(shown.frame);
+  const uint8_t wanted = biosModeOf(shown.displayCode);
+  if (wanted != 0 &&
+      (machine.peek(pc::Machine::physical(pc::kBiosDataSegment, pc::bda::kVideoMode)) & 0x7F) !=
+          wanted) {
+    shown.problem = "the " + shown.profile + " card has no mode for this picture (" +
+                    displayCodeName(shown.displayCode) + ")";
+  }
   return shown;
 }
 
