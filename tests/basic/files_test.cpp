@@ -1,12 +1,12 @@
 // The file statements over the machine's DOS: INPUT # number parsing, LINE
 // INPUT #, PRINT #, FIELD and GET of whole and short last records with EOF,
 // binary GET and PUT, LOF, LOC, SEEK, and the errors of each.
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "basic_machine.hpp"
+#include "tests/temp_folder.hpp"
 
 namespace {
 
@@ -15,15 +15,7 @@ namespace fs = std::filesystem;
 
 class Files : public mq::basic::testing::BasicMachine {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("mq-basic-files-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    pc.dos().setCurrentDirectory(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  void SetUp() override { pc.dos().setCurrentDirectory(folder); }
 
   void writeHostFile(const std::string& name, const std::string& bytes) {
     std::ofstream(folder / name, std::ios::binary) << bytes;
@@ -33,7 +25,8 @@ class Files : public mq::basic::testing::BasicMachine {
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
-  fs::path folder;
+  mq::testing::TempFolder temp{"mq-basic-files-"};
+  const fs::path& folder = temp.path();
 };
 
 TEST_F(Files, InputNumberReadsAsBasicDoes) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <random>
 
 #include "demo/mqdemo.hpp"
 #include "pc/program_exit.hpp"
@@ -65,24 +64,13 @@ void writeStandIn(const std::filesystem::path& path) {
 
 }  // namespace
 
-TempFolder::TempFolder() {
-  std::random_device seed;
-  path_ = std::filesystem::temp_directory_path() / ("mqdemo-test-" + std::to_string(seed()));
-  std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
 void TempFolder::addDemoFiles() {
   const std::filesystem::path data = std::filesystem::path(MQ_SOURCE_DIR) / "data";
   for (const char* name : kDemoFiles) {
     if (std::filesystem::exists(data / name)) {
-      std::filesystem::copy_file(data / name, path_ / name);
+      std::filesystem::copy_file(data / name, path() / name);
     } else {
-      writeStandIn(path_ / name);
+      writeStandIn(path() / name);
     }
   }
 }

@@ -9,24 +9,18 @@
 #include <vector>
 
 #include "pc/run.hpp"
+#include "tests/temp_folder.hpp"
 
 namespace mq::demo::testing {
 
-// A fresh folder under the system's temporary directory, removed at the end.
-class TempFolder {
+// A fresh folder of the test's own, removed at the end.
+class TempFolder : public mq::testing::TempFolder {
  public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
+  TempFolder() : mq::testing::TempFolder("mqdemo-test-") {}
   // The five data files: the repository's own where they are built already,
   // else stand-ins of the same names.
   void addDemoFiles();
-  void remove(const std::string& name) { std::filesystem::remove(path_ / name); }
-
- private:
-  std::filesystem::path path_;
+  void remove(const std::string& name) { std::filesystem::remove(path() / name); }
 };
 
 struct DemoOutcome {

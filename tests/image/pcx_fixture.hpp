@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "pc/run.hpp"
+#include "tests/temp_folder.hpp"
 #include "video/video_data.hpp"
 
 namespace mq::image::testing {
@@ -81,14 +82,8 @@ class PcxTest : public ::testing::Test {
  protected:
   explicit PcxTest(const char* profile = "vga")
       : machine{pc::Profile::named(profile)}, run{machine}, scope{run} {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = std::filesystem::temp_directory_path() /
-             ("mq_image_" + std::string(info->test_suite_name()) + "_" + info->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
     machine.dos().setCurrentDirectory(folder);
   }
-  ~PcxTest() override { std::filesystem::remove_all(folder); }
 
   void writeFile(const std::string& name, const Bytes& bytes) {
     std::ofstream out(folder / name, std::ios::binary);
@@ -157,7 +152,8 @@ class PcxTest : public ::testing::Test {
   pc::Machine machine;
   pc::Run run;
   pc::RunScope scope;
-  std::filesystem::path folder;
+  mq::testing::TempFolder temp{"mq-image-"};
+  const std::filesystem::path& folder = temp.path();
 };
 
 }  // namespace mq::image::testing

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 
 #include "basic/errors.hpp"
 #include "basic/graphics.hpp"
+#include "tests/temp_folder.hpp"
 #include "tests/text/planar_screen.hpp"
 #include "video/video_data.hpp"
 
@@ -25,15 +25,9 @@ using Pixels = std::map<std::pair<int, int>, int>;
 class FontTest : public ::testing::Test {
  protected:
   FontTest() {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("mq-text-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
     run_.machine.dos().setCurrentDirectory(folder_);
     basic::Screen(9);
   }
-  ~FontTest() override { std::filesystem::remove_all(folder_); }
 
   void writeFile(const std::string& name, const std::string& bytes) {
     std::ofstream(folder_ / name, std::ios::binary) << bytes;
@@ -66,7 +60,8 @@ class FontTest : public ::testing::Test {
   }
 
   MachineRun run_;
-  std::filesystem::path folder_;
+  mq::testing::TempFolder temp_{"mq-text-"};
+  const std::filesystem::path& folder_ = temp_.path();
 };
 
 }  // namespace mq::text::testing

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/temp_folder.hpp"
+
 namespace {
 
 struct ExeResult {
@@ -19,15 +21,6 @@ struct ExeResult {
 
 class MenutryTest : public ::testing::Test {
  protected:
-  MenutryTest()
-      : folder_(std::filesystem::temp_directory_path() /
-                ("menutry-test-" +
-                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    std::filesystem::create_directories(folder_);
-  }
-  ~MenutryTest() override { std::filesystem::remove_all(folder_); }
-
   ExeResult run(const std::string& script, const std::string& options = "") {
     const auto file = folder_ / "script.txt";
     std::ofstream(file) << script;
@@ -45,7 +38,8 @@ class MenutryTest : public ::testing::Test {
     return result;
   }
 
-  std::filesystem::path folder_;
+  mq::testing::TempFolder temp_{"mq-menutry-"};
+  const std::filesystem::path& folder_ = temp_.path();
 };
 
 TEST_F(MenutryTest, ReportsTheItemsChosenByKeyboardAndMouse) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pc/bios_fonts.hpp"
+#include "tests/temp_folder.hpp"
 #include "tools/fontc/font_files.hpp"
 #include "tools/fontc/gfn_builder.hpp"
 #include "tools/fontc/glyph_canvas.hpp"
@@ -82,23 +83,22 @@ TEST(FontcFiles, GfnGlyphsNeedARecordLength) {
 }
 
 TEST(FontcFiles, AFailedWriteLeavesNothingBehind) {
-  const fs::path folder = fs::temp_directory_path() / "mq-fontc-missing-folder";
-  fs::remove_all(folder);
+  const mq::testing::TempFolder temp{"mq-fontc-"};
+  const fs::path folder = temp.path() / "missing-folder";
   EXPECT_THROW(writeFileAtomically(folder / "X.GFN", {1, 2, 3}), FontError);
   EXPECT_FALSE(fs::exists(folder));
-  const fs::path file = fs::temp_directory_path() / "mq-fontc-written.bin";
+  const fs::path file = temp.path() / "written.bin";
   writeFileAtomically(file, {1, 2, 3});
   EXPECT_EQ(fs::file_size(file), 3u);
   EXPECT_FALSE(fs::exists(file.string() + ".partial"));
-  fs::remove(file);
 }
 
 TEST(FontcFiles, AMissingOrBadOutlineFontIsAFontError) {
   EXPECT_THROW(OutlineSource("no-such-font.ttf"), FontError);
-  const fs::path notAFont = fs::temp_directory_path() / "mq-fontc-not-a-font.ttf";
+  const mq::testing::TempFolder temp{"mq-fontc-"};
+  const fs::path notAFont = temp.path() / "not-a-font.ttf";
   writeFileAtomically(notAFont, {'n', 'o', 't'});
   EXPECT_THROW(OutlineSource(notAFont.string()), FontError);
-  fs::remove(notAFont);
 }
 
 // The check on hand-made glyphs: a square of 40 units, with a square hole

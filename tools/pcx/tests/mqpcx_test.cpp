@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "tests/temp_folder.hpp"
 #include "tools/pcx/png_io.hpp"
 
 namespace mq::tools {
@@ -23,14 +24,6 @@ struct Result {
 
 class MqpcxTest : public ::testing::Test {
  protected:
-  MqpcxTest()
-      : folder_(std::filesystem::temp_directory_path() /
-                ("mqpcx-cli-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
-    std::filesystem::create_directories(folder_);
-  }
-  ~MqpcxTest() override { std::filesystem::remove_all(folder_); }
-
   Result run(const std::string& arguments) {
     const std::string command = std::string(MQ_PCX_TOOL) + " " + arguments + " 2>&1";
     Result result;
@@ -52,7 +45,8 @@ class MqpcxTest : public ::testing::Test {
     return quoted;
   }
 
-  std::filesystem::path folder_;
+  mq::testing::TempFolder temp_{"mq-mqpcx-"};
+  const std::filesystem::path& folder_ = temp_.path();
 };
 
 TEST_F(MqpcxTest, EncodeInfoAndShowOfAPicture) {

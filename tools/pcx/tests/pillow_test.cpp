@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "tests/temp_folder.hpp"
 #include "tools/pcx/pcx_writer.hpp"
 #include "tools/pcx/screen.hpp"
 
@@ -19,14 +20,6 @@ using Bytes = std::vector<uint8_t>;
 
 class PillowTest : public ::testing::Test {
  protected:
-  PillowTest()
-      : folder_(std::filesystem::temp_directory_path() /
-                ("mqpcx-pillow-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
-    std::filesystem::create_directories(folder_);
-  }
-  ~PillowTest() override { std::filesystem::remove_all(folder_); }
-
   void SetUp() override {
     if (std::string(MQ_PILLOW_PYTHON).empty() || python("import PIL") != 0) {
       GTEST_SKIP() << "no Python with Pillow";
@@ -52,7 +45,8 @@ class PillowTest : public ::testing::Test {
   }
   std::string path(const std::string& name) const { return (folder_ / name).string(); }
 
-  std::filesystem::path folder_;
+  mq::testing::TempFolder temp_{"mq-pillow-"};
+  const std::filesystem::path& folder_ = temp_.path();
 };
 
 IndexedImage pattern(const PcxModeInfo& info) {
