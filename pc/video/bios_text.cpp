@@ -19,6 +19,11 @@ constexpr uint8_t kLineFeed = 0x0A;
 constexpr uint8_t kCarriageReturn = 0x0D;
 constexpr uint8_t kXorColour = 0x80;
 constexpr uint8_t kCursorLineMask = 0x1F;
+// The bytes the BIOS fetches from the adapter's ROM for each pixel row of a
+// graphics character: its clearing loop (a 3-byte store, a 2-byte step to
+// the next row, a 2-byte loop jump) and its glyph loop (a 1-byte string load
+// with the glyph byte it reads, the store, the step and the jump).
+constexpr uint32_t kRomBytesPerCharacterRow = 16;
 
 }  // namespace
 
@@ -113,6 +118,11 @@ void VideoCard::Impl::putCharacter(uint8_t page, uint8_t row, uint8_t column, ui
 // restores both (four). The other modes have no registers to set: a CGA
 // 4-colour line is two bytes, a 2-colour line one, a 256-colour line eight;
 // XOR reads each byte before writing it.
+//
+// Besides its writes, the BIOS runs a loop for each pixel row of the cell
+// from the adapter's ROM, an 8-bit memory on the same bus as video memory:
+// every byte of that loop's code and the glyph row it reads are fetched at
+// the cost of a video memory byte, on any processor.
 void VideoCard::Impl::chargeGraphicsCharacter(bool xorMode) {
   uint32_t ports = 0;
   uint32_t bytesPerLine = 0;
@@ -135,8 +145,9 @@ void VideoCard::Impl::chargeGraphicsCharacter(bool xorMode) {
       return;
   }
   const SpeedProfile& speed = machine.clock().speed();
+  const uint64_t romBytes = uint64_t{kRomBytesPerCharacterRow} * mode.charHeight;
   machine.charge(uint64_t{ports} * speed.portNs +
-                 uint64_t{bytesPerLine} * mode.charHeight * speed.videoByteNs);
+                 (uint64_t{bytesPerLine} * mode.charHeight + romBytes) * speed.videoByteNs);
 }
 
 void VideoCard::Impl::writeCharacters(uint8_t page, uint8_t code, uint8_t attribute, uint16_t count,

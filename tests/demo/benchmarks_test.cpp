@@ -1,7 +1,7 @@
 // The benchmark tour run headless: the time display, every group to its
 // end on VGA and EGA, the circle group's mode switch, the abort of a group
 // with its pre-recorded times and the next group running normally, and the
-// colour counter's carry.
+// colour counter's carry, and the ranking of each group's figures on every speed.
 #include "demo/benchmarks.hpp"
 
 #include <gtest/gtest.h>
@@ -143,6 +143,55 @@ TEST(BenchmarkTour, SkipsTheCirclesOnEgaAndCarriesTheColourCounter) {
   EXPECT_FALSE(sawVgaMode);
   // 15000 line steps and 2400 text steps: 17400 MOD 16 is 8.
   EXPECT_EQ(BenchmarkColour(), 13);
+}
+
+// A time on the screen in tenths of a second as PrintSeconds shows it, or -1.
+int shownTenths(const pc::Frame& f, int row, int column) {
+  std::smatch m;
+  const std::string text = timeAt(f, row, column);
+  if (!std::regex_search(text, m, std::regex(R"(^ (\d+)\.([0-8]) Seconds)"))) return -1;
+  return std::stoi(m[1]) * 10 + std::stoi(m[2]);
+}
+
+// Each group's figures keep the order of the pre-recorded run on every
+// speed and colour adapter: the toolkit's lines beat LINE, CIRCLE beats
+// CircleVE, the pixel routines rank as the pre-recorded times, GPrint0VE
+// beats PRINT, and each bare loop is the fastest of its group.
+TEST(BenchmarkTour, EverySpeedAndColourCardRanksTheFiguresAsThePrerecordedRun) {
+  struct Figure {
+    int row, column, prerecorded;
+  };
+  const std::vector<Figure> lines = {{22, 15, 143}, {22, 51, 127}, {23, 49, 50}};
+  const std::vector<Figure> circles = {{22, 15, 73}, {22, 51, 107}, {23, 49, 2}};
+  const std::vector<Figure> pixels = {
+      {13, 15, 262}, {13, 51, 183}, {22, 15, 168}, {22, 51, 26}, {23, 49, 24}};
+  const std::vector<Figure> texts = {{22, 17, 256}, {22, 51, 38}, {23, 49, 1}};
+  for (const char* speed : {"at", "386", "486"}) {
+    for (const char* adapter : {"vga", "ega"}) {
+      SCOPED_TRACE(std::string(speed) + " " + adapter);
+      TourRun t{adapter, speed};
+      std::vector<pc::Frame> ends;
+      t.host.rules.push_back(continueEachGroup(ends));
+      playTour(t);
+      std::vector<std::vector<Figure>> groups = {lines};
+      if (std::string(adapter) == "vga") groups.push_back(circles);
+      groups.push_back(pixels);
+      groups.push_back(texts);
+      ASSERT_EQ(ends.size(), groups.size());
+      for (size_t g = 0; g < groups.size(); ++g) {
+        const std::vector<Figure>& figures = groups[g];
+        for (size_t a = 0; a < figures.size(); ++a) {
+          for (size_t b = 0; b < figures.size(); ++b) {
+            if (figures[a].prerecorded <= figures[b].prerecorded) continue;
+            const int slower = shownTenths(ends[g], figures[a].row, figures[a].column);
+            const int faster = shownTenths(ends[g], figures[b].row, figures[b].column);
+            EXPECT_GT(slower, faster) << "group " << g << ": " << figures[a].prerecorded
+                                      << " against " << figures[b].prerecorded;
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST(BenchmarkTour, AnAbortShowsThePrerecordedTimesAndTheNextGroupRunsNormally) {

@@ -81,8 +81,8 @@ bool DemoOutcome::saw(const std::string& text) const {
 }
 
 DemoRun::DemoRun(const pc::Profile& profile, const std::filesystem::path& folder,
-                 const std::string& tail)
-    : machine{profile}, state{machine} {
+                 const std::string& tail, const pc::SpeedProfile& speed)
+    : machine{profile, speed}, state{machine} {
   machine.dos().setCurrentDirectory(folder);
   machine.setCommandTail(tail);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "pc/clock.hpp"
 #include "pc/run.hpp"
 #include "tests/temp_folder.hpp"
 
@@ -51,7 +52,8 @@ struct DemoScript {
 class DemoRun {
  public:
   DemoRun(const pc::Profile& profile, const std::filesystem::path& folder,
-          const std::string& tail = "");
+          const std::string& tail = "",
+          const pc::SpeedProfile& speed = pc::SpeedProfile::named("at"));
   DemoOutcome run(const DemoScript& script);
   pc::Machine machine;
   pc::Run state;

@@ -150,8 +150,9 @@ void WatchingHost::onFrame(pc::Machine& machine) {
   }
 }
 
-TourRun::TourRun(const char* profile)
-    : demo{pc::Profile::named(profile), folder.path()}, scope{demo.state} {
+TourRun::TourRun(const char* profile, const char* speed)
+    : demo{pc::Profile::named(profile), folder.path(), "", pc::SpeedProfile::named(speed)},
+      scope{demo.state} {
   folder.addDemoFiles();
   StartUp();
   ensureFontTables(folder.path());

@@ -63,7 +63,7 @@ class WatchingHost : public pc::Host {
 // A fresh run of the demonstration's start-up on a profile, ready for a tour.
 class TourRun {
  public:
-  explicit TourRun(const char* profile);
+  explicit TourRun(const char* profile, const char* speed = "at");
   // Runs the tour with the host attached; false when the host stopped it.
   bool play(const std::function<void()>& tour);
   pc::Frame screen();

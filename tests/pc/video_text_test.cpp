@@ -162,29 +162,33 @@ TEST(VideoText, CursorShapeAndPagesPerPage) {
 
 // A graphics-mode character costs the service and the bus work of drawing
 // its cell byte by byte: ports at 1000 ns, video bytes at 1 ns, nothing else.
+// Each pixel row also fetches the BIOS's 16 bytes of loop from the adapter's
+// ROM at the cost of a video byte.
 TEST(VideoText, GraphicsCharactersCostTheBusWorkOfTheirCells) {
   mq::pc::SpeedProfile speed = mq::pc::SpeedProfile::named("at");
   speed.portNs = 1000;
   speed.videoByteNs = 1;
   speed.memoryByteNs = speed.serviceNs = speed.statementNs = speed.routineCallNs = 0;
+  constexpr uint64_t kRomBytesPerRow = 16;
   const struct {
     uint8_t mode;
     uint8_t colour;
-    uint64_t ports, videoBytes;  // per character
+    uint64_t ports, bytesPerRow, rows;  // per character
   } cases[] = {
-      {0x10, 0x0E, 3, 2 * 14},  // map mask, clear and glyph per line
-      {0x10, 0x8E, 4, 2 * 14},  // XOR: function and planes, read and write per line
-      {0x12, 0x0E, 3, 2 * 16}, {0x04, 0x03, 0, 2 * 8},  // two bytes a line
-      {0x04, 0x83, 0, 4 * 8},  {0x06, 0x01, 0, 8},
-      {0x13, 0x8E, 0, 8 * 8},  // 256 colours: no XOR, eight bytes a line
-      {0x03, 0x0E, 0, 0},      // text modes: the service alone
+      {0x10, 0x0E, 3, 2, 14},  // map mask, clear and glyph per line
+      {0x10, 0x8E, 4, 2, 14},  // XOR: function and planes, read and write per line
+      {0x12, 0x0E, 3, 2, 16}, {0x04, 0x03, 0, 2, 8},  // two bytes a line
+      {0x04, 0x83, 0, 4, 8},  {0x06, 0x01, 0, 1, 8},
+      {0x13, 0x8E, 0, 8, 8},  // 256 colours: no XOR, eight bytes a line
+      {0x03, 0x0E, 0, 0, 0},  // text modes: the service alone
   };
   for (const auto& c : cases) {
     Machine pc{Profile::named("vga"), speed};
     call(pc, c.mode);
     const uint64_t before = pc.clock().nowNs();
     call(pc, 0x0941, c.colour, 3);  // three 'A's
-    EXPECT_EQ(pc.clock().nowNs() - before, 3 * (c.ports * 1000 + c.videoBytes))
+    const uint64_t videoBytes = (c.bytesPerRow + kRomBytesPerRow) * c.rows;
+    EXPECT_EQ(pc.clock().nowNs() - before, 3 * (c.ports * 1000 + videoBytes))
         << std::hex << int{c.mode} << " " << int{c.colour};
   }
 }
