@@ -55,4 +55,10 @@ BasicError::BasicError(int errorCode)
 
 void RaiseError(int code) { throw BasicError(code); }
 
+void RaiseFileError(int code, std::string_view file) {
+  BasicError error(code);
+  error.file = std::string(file);
+  throw error;
+}
+
 }  // namespace mq::basic

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "pc/program_exit.hpp"
 
@@ -42,5 +43,8 @@ struct BasicError : pc::ProgramExit {
 };
 
 [[noreturn]] void RaiseError(int code);
+// A run-time error caused by the named file: the message stays the run
+// time's own, the name goes with it to the executable.
+[[noreturn]] void RaiseFileError(int code, std::string_view file);
 
 }  // namespace mq::basic

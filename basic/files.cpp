@@ -187,7 +187,7 @@ void writeFrom(const OpenFile& f, uint16_t count) {
   r.ds = f.buffer;
   r.dx = 0;
   dosOrRaise(r);
-  if (r.ax < count) RaiseError(kErrDiskFull);
+  if (r.ax < count) RaiseFileError(kErrDiskFull, f.name);
 }
 
 // A RANDOM or BINARY file that OPEN found missing is created by its first
@@ -195,13 +195,13 @@ void writeFrom(const OpenFile& f, uint16_t count) {
 void createNow(OpenFile& f) {
   if (f.exists) return;
   if (const uint16_t error = openHandle(f.name, kDosCreate, 0, f.handle)) {
-    RaiseError(basicErrorOfDos(error));
+    RaiseFileError(basicErrorOfDos(error), f.name);
   }
   f.exists = true;
 }
 
 void requireExisting(const OpenFile& f) {
-  if (!f.exists) RaiseError(kErrFileNotFound);
+  if (!f.exists) RaiseFileError(kErrFileNotFound, f.name);
 }
 
 // ---------------------------------------------------------------- checks
@@ -273,7 +273,7 @@ std::string readUntil(OpenFile& f, std::string_view stops) {
 }
 
 void requireMoreInput(OpenFile& f) {
-  if (!peekByte(f)) RaiseError(kErrInputPastEnd);
+  if (!peekByte(f)) RaiseFileError(kErrInputPastEnd, f.name);
 }
 
 void writeText(OpenFile& f, std::string_view text) {
@@ -334,7 +334,7 @@ void readBlock(OpenFile& f, uint16_t count) {
 }
 
 void writeBlock(OpenFile& f, uint16_t count) {
-  if (f.readOnly) RaiseError(kErrPathFileAccess);
+  if (f.readOnly) RaiseFileError(kErrPathFileAccess, f.name);
   createNow(f);
   seekTo(f, f.position);
   writeFrom(f, count);
@@ -361,7 +361,7 @@ void openSequential(OpenFile& f) {
     default:
       break;
   }
-  if (error) RaiseError(basicErrorOfDos(error));
+  if (error) RaiseFileError(basicErrorOfDos(error), f.name);
 }
 
 // RANDOM and BINARY files open for reading and writing, or for reading only
@@ -376,7 +376,7 @@ void openRecords(OpenFile& f) {
     f.exists = false;
     return;
   }
-  if (error) RaiseError(basicErrorOfDos(error));
+  if (error) RaiseFileError(basicErrorOfDos(error), f.name);
 }
 
 void closeOne(OpenFile& f) {
@@ -402,7 +402,7 @@ void Open(std::string_view name, FileMode mode, int number, int recordLength) {
   if (number < 1 || number > kMaxFileNumber) RaiseError(kErrBadFileNumber);
   if (table().files.count(number) != 0) RaiseError(kErrFileAlreadyOpen);
   if (recordLength < 1 || recordLength > kMaxRecordLength) RaiseError(kErrBadRecordLength);
-  if (!validName(name)) RaiseError(kErrBadFileName);
+  if (!validName(name)) RaiseFileError(kErrBadFileName, name);
   OpenFile f;
   f.mode = mode;
   f.name = std::string(name);

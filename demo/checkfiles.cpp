@@ -2,7 +2,6 @@
 // before anything is loaded; the first missing one is named and the
 // program ends. Sizes come from FileSize (image/), which DOS's find-first
 // answers.
-#include <array>
 #include <string>
 
 #include "basic/basic.hpp"
@@ -10,13 +9,6 @@
 #include "image/pcxfile.hpp"
 
 namespace mq::demo {
-namespace {
-
-constexpr std::array<const char*, 5> kDemoFiles = {"HELV12.GFN", "HELV.QFN", "SHADE.PCX",
-                                                   "FONTS2.PCX", "MOUNTAIN.PCX"};
-
-}  // namespace
-
 void CheckDemoFiles() {
   for (const char* name : kDemoFiles) {
     if (image::FileSize(name) != -1) continue;

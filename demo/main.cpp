@@ -5,6 +5,9 @@
 
 int main(int argc, char** argv) {
   return mq::host::runProgram(argc, argv,
-                              {"mqdemo", "0.1", "The graphics toolkit's demonstration program."},
+                              {"mqdemo",
+                               "0.1",
+                               "The graphics toolkit's demonstration program.",
+                               {mq::demo::kDemoFiles.begin(), mq::demo::kDemoFiles.end()}},
                               [] { mq::demo::DemoMain(); });
 }

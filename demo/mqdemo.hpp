@@ -5,6 +5,7 @@
 //   mq::host::runProgram(argc, argv, info, [] { mq::demo::DemoMain(); });
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -58,6 +59,10 @@ int16_t DisplayCodeFromFlags(uint16_t flags);
 void JudgeAdapter(DemoState& s);
 
 // checkfiles.cpp
+
+// The data files, in the order they are checked.
+inline constexpr std::array<const char*, 5> kDemoFiles = {"HELV12.GFN", "HELV.QFN", "SHADE.PCX",
+                                                          "FONTS2.PCX", "MOUNTAIN.PCX"};
 
 // Returns only when all five data files are in the current directory;
 // otherwise says which one is missing and ends the program.

@@ -6,13 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "host/command_line.hpp"
 #include "host/cp437.hpp"
+#include "host/file_io.hpp"
 #include "host/options.hpp"
 #include "host/script.hpp"
 #include "host/script_player.hpp"
@@ -26,6 +25,9 @@ namespace {
 
 constexpr int kExitBadUsage = kExitUsage;
 constexpr double kHeadlessStartTime = 12 * 3600.0;
+// Far beyond any script a person writes; a bound so that a device or a
+// wrong file cannot eat the memory.
+constexpr size_t kMaxScriptBytes = 1 << 20;
 
 // How the program ended: its status and the message for standard error
 // (prefixed with the executable's name when it comes from the host).
@@ -34,6 +36,7 @@ struct Ending {
   std::string message;
   bool fromHost = false;
   bool stoppedByHost = false;
+  std::string file;  // the DOS name of the file a run-time error concerns
 };
 
 Ending runGuarded(const std::function<void()>& program) {
@@ -41,7 +44,7 @@ Ending runGuarded(const std::function<void()>& program) {
     program();
     return {};
   } catch (const pc::ProgramExit& exit) {
-    return {exit.status, exit.message};
+    return {exit.status, exit.message, false, false, exit.file};
   } catch (const pc::HostStop&) {
     return {.stoppedByHost = true};
   } catch (const ScriptFailure& failure) {
@@ -72,15 +75,16 @@ bool displayNamed() {
 }
 
 // Reads and checks a script; prints every bad line and returns none then.
-std::optional<Script> loadScript(const std::string& name, const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) {
-    std::cerr << name << ": cannot read the script " << file.string() << "\n";
-    return std::nullopt;
+// Throws UsageError when the file cannot be read or is implausibly large.
+std::optional<Script> loadScript(const std::filesystem::path& file) {
+  std::vector<uint8_t> bytes;
+  try {
+    bytes = readFileBytes(file, kMaxScriptBytes);
+  } catch (const FileReadError& e) {
+    throw UsageError(std::string("--script: ") + e.what());
   }
-  std::ostringstream text;
-  text << stream.rdbuf();
-  Script script = parseScript(text.str());
+  Script script =
+      parseScript(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   for (const ScriptError& error : script.errors) {
     std::cerr << file.string() << ":" << error.line << ": " << error.message << "\n";
   }
@@ -88,12 +92,32 @@ std::optional<Script> loadScript(const std::string& name, const std::filesystem:
   return script;
 }
 
-void report(const std::string& name, const pc::Machine& machine, const Ending& ending) {
-  const std::string screen = machine.textScreen();
+// The host folder the program starts in; a working directory that was
+// deleted under the shell is reported rather than thrown at the user.
+std::filesystem::path startFolder(const std::filesystem::path& dir) {
+  std::error_code error;
+  const std::filesystem::path working = std::filesystem::current_path(error);
+  if (error) {
+    if (dir.is_absolute()) return dir;
+    throw std::runtime_error("cannot find the working directory (" + error.message() +
+                             "); name the program's folder with --dir DIR");
+  }
+  return dir.empty() ? working : working / dir;
+}
+
+// What an ended program leaves for its user: the text screen on standard
+// output when it ended in a text mode, as a DOS prompt shows it (what it
+// printed before a graphics mode is gone), then the messages.
+void report(const std::string& name, pc::Machine& machine, const Ending& ending) {
+  const std::string screen = machine.showsText() ? machine.textScreen() : std::string();
   if (!screen.empty()) std::cout << cp437ToUtf8(screen) << "\n";
   std::cout.flush();
   if (!ending.message.empty()) {
     std::cerr << (ending.fromHost ? name + ": " : "") << ending.message << "\n";
+  }
+  if (!ending.file.empty()) {
+    std::cerr << name << ": the file was " << ending.file << ", in "
+              << machine.dos().currentDirectory().string() << "\n";
   }
 }
 
@@ -108,19 +132,22 @@ class Runner {
     pc::Run run{machine};
     pc::RunScope scope{run};
     machine.setCommandTail(options_.commandTail);
-    machine.dos().setCurrentDirectory(options_.dir.empty()
-                                          ? std::filesystem::current_path()
-                                          : std::filesystem::absolute(options_.dir));
+    machine.dos().setCurrentDirectory(startFolder(options_.dir));
     machine.setTimeOfDay(
         options_.timeOfDay.value_or(headless() ? kHeadlessStartTime : localTimeOfDay()));
     machine.setHost(host.get());
-    const Ending ending = runGuarded(program);
+    Ending ending = runGuarded(program);
     machine.setHost(nullptr);
-    const std::string pendingSnap = describePendingSnap();
+    const std::string leftOver = ending.stoppedByHost ? std::string() : describeLeftOver();
     host.reset();
     report(info_.name, machine, ending);
-    if (!ending.stoppedByHost && !pendingSnap.empty())
-      std::cerr << info_.name << ": " << pendingSnap << "\n";
+    reportMissingFiles(machine);
+    // A script is written to drive the program to a point; a program that
+    // ends before has not done what the script expected of it.
+    if (!leftOver.empty()) {
+      std::cerr << info_.name << ": " << leftOver << "\n";
+      if (ending.status == 0) ending.status = kExitFailure;
+    }
     return exitStatus(ending.status);
   }
 
@@ -151,20 +178,30 @@ class Runner {
       std::cerr << info_.name << ": --headless needs --script FILE\n";
       return nullptr;
     }
-    std::optional<Script> script = loadScript(info_.name, options_.script);
+    std::optional<Script> script = loadScript(options_.script);
     if (!script) return nullptr;
     auto player = std::make_unique<ScriptPlayer>(std::move(script->commands));
     player_ = player.get();
     return player;
   }
 
-  // A program that ends by itself before its script is through may leave
-  // snapshots unmade; say so rather than leave the user to wonder.
-  std::string describePendingSnap() const {
-    const ScriptLine* snap = player_ != nullptr ? player_->pendingSnap() : nullptr;
-    if (snap == nullptr) return {};
-    return "the program ended before line " + std::to_string(snap->line) + " of the script (snap " +
-           std::get<script::Snap>(snap->command).file + ")";
+  std::string describeLeftOver() const {
+    const ScriptLine* left = player_ != nullptr ? player_->pendingCommand() : nullptr;
+    if (left == nullptr) return {};
+    return "the program ended before line " + std::to_string(left->line) + " of the script (" +
+           left->text + ")";
+  }
+
+  // The program's own message says what it missed; this names where it looked.
+  void reportMissingFiles(pc::Machine& machine) const {
+    const std::filesystem::path folder = machine.dos().currentDirectory();
+    for (const std::string& file : info_.dataFiles) {
+      std::error_code ignored;
+      if (std::filesystem::exists(folder / file, ignored)) continue;
+      std::cerr << info_.name << ": " << file << " is not in " << folder.string() << "; start "
+                << info_.name << " in the folder of its data files or name it with --dir DIR\n";
+      return;
+    }
   }
 
   const ProgramInfo& info_;

@@ -18,15 +18,20 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace mq::host {
 
 struct ProgramInfo {
-  std::string name;     // the executable's name, shown in --help and the window title
+  std::string name;  // the executable's name, shown in --help and the window title
   std::string version;
   std::string summary;  // one line for --help
+  // Files the program needs in its DOS current directory: when one is not
+  // there after the program ended, standard error names the folder and --dir.
+  std::vector<std::string> dataFiles = {};
 };
 
-int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void()>& program);
+int runProgram(int argc, char** argv, const ProgramInfo& info,
+               const std::function<void()>& program);
 
 }  // namespace mq::host

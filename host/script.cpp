@@ -236,6 +236,16 @@ std::optional<script::KeyStroke> parseKeyName(std::string_view name) {
   return stroke;
 }
 
+namespace {
+
+std::string trimmed(std::string_view line) {
+  const size_t first = line.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  return std::string(line.substr(first, line.find_last_not_of(" \t\r") - first + 1));
+}
+
+}  // namespace
+
 Script parseScript(std::string_view text) {
   Script script;
   int lineNumber = 0;
@@ -250,7 +260,8 @@ Script parseScript(std::string_view text) {
     } else if (!split.words.empty()) {
       Parsed parsed = parseWords(split.words);
       if (auto* command = std::get_if<script::Command>(&parsed)) {
-        script.commands.push_back({lineNumber, std::move(*command)});
+        script.commands.push_back(
+            {lineNumber, std::move(*command), trimmed(text.substr(start, end - start))});
       } else {
         script.errors.push_back({lineNumber, std::get<std::string>(parsed)});
       }

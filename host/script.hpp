@@ -58,6 +58,7 @@ using Command = std::variant<Wait, KeyStroke, TypeText, AltKey, MouseMove, Mouse
 struct ScriptLine {
   int line = 0;  // from 1
   script::Command command;
+  std::string text;  // the line as written, for messages
 };
 
 struct ScriptError {

@@ -31,9 +31,11 @@ Overloaded(Fs...) -> Overloaded<Fs...>;
 ScriptPlayer::ScriptPlayer(std::vector<ScriptLine> commands, std::filesystem::path snapFolder)
     : commands_(std::move(commands)), snapFolder_(std::move(snapFolder)) {}
 
-const ScriptLine* ScriptPlayer::pendingSnap() const {
+const ScriptLine* ScriptPlayer::pendingCommand() const {
   for (size_t i = next_; i < commands_.size(); ++i) {
-    if (std::holds_alternative<script::Snap>(commands_[i].command)) return &commands_[i];
+    const script::Command& c = commands_[i].command;
+    if (!std::holds_alternative<script::Wait>(c) && !std::holds_alternative<script::Quit>(c))
+      return &commands_[i];
   }
   return nullptr;
 }

@@ -34,9 +34,10 @@ class ScriptPlayer : public pc::Host {
 
   void onFrame(pc::Machine& machine) override;
 
-  // The first snapshot not yet taken, for telling the user when the program
-  // ended before it; none when all were taken.
-  const ScriptLine* pendingSnap() const;
+  // The first command not yet carried out but for waits and quit, for
+  // telling the user when the program ended before its script did; none
+  // when only those were left.
+  const ScriptLine* pendingCommand() const;
 
  private:
   enum class Step { Next, EndFrame, Retry };

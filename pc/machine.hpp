@@ -85,6 +85,7 @@ class Machine {
   // The monitor picture with the mouse pointer on top while it is shown.
   void render(Frame& frame) const;
   std::string textScreen() const { return video_->textScreen(); }
+  bool showsText() const { return video_->showsText(); }
   // The DOS command tail at PSP:0080h (at most 126 characters kept).
   void setCommandTail(std::string_view tail);
   std::string commandTail() const;

@@ -10,6 +10,9 @@ namespace mq::pc {
 struct ProgramExit {
   int status = 0;
   std::string message;
+  // The DOS name of the file an error concerns, for the executable to
+  // report beside the message; empty for other errors.
+  std::string file;
 };
 
 // Thrown by a host to stop the program (window closed, script finished).

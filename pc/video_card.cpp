@@ -14,6 +14,8 @@ VideoCard::~VideoCard() = default;
 void VideoCard::videoBios(Regs& regs) { impl_->videoBios(regs); }
 void VideoCard::render(Frame& frame) const { impl_->render(frame); }
 std::string VideoCard::textScreen() const { return impl_->textScreen(); }
+
+bool VideoCard::showsText() const { return impl_->showsText(); }
 void VideoCard::powerOn() { impl_->powerOn(); }
 
 }  // namespace mq::pc

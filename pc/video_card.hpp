@@ -38,6 +38,8 @@ class VideoCard {
   // in a graphics mode), rows joined by '\n', trailing blanks and empty
   // rows dropped; for a program's exit dump.
   std::string textScreen() const;
+  // Whether the monitor shows a text mode now (not a graphics screen).
+  bool showsText() const;
 
   // Sets the power-on state for the profile (the machine calls this once
   // it has its memory, so the BIOS data area can be filled).

@@ -146,6 +146,8 @@ struct VideoCard::Impl {
 
   // --- renderer.cpp
   void render(Frame& frame) const;
+  bool showsText() const;
+  bool showsHercules() const;
 };
 
 // The memory side of the bus and the planar card's register ports, inline:

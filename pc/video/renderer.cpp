@@ -303,11 +303,20 @@ void renderHercules(const VideoCard::Impl& card, Frame& frame) {
 
 }  // namespace
 
+// A Hercules card beside a VGA shows its picture once a program turns its
+// graphics on; the colour card's is shown otherwise.
+bool VideoCard::Impl::showsHercules() const {
+  return profile.family == VideoFamily::Hercules ||
+         (profile.hasHercules && herc.graphics() && herc.videoOn());
+}
+
+bool VideoCard::Impl::showsText() const {
+  if (showsHercules()) return !herc.graphics();
+  return profile.family == VideoFamily::Mda || mode.text();
+}
+
 void VideoCard::Impl::render(Frame& frame) const {
-  // A Hercules card beside a VGA shows its picture once a program turns its
-  // graphics on; the colour card's is shown otherwise.
-  if (profile.family == VideoFamily::Hercules ||
-      (profile.hasHercules && herc.graphics() && herc.videoOn())) {
+  if (showsHercules()) {
     renderHercules(*this, frame);
     return;
   }

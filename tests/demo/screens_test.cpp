@@ -4,6 +4,7 @@
 // circle, match the committed references exactly. Set MQ_UPDATE_SCREENS=1
 // to write new references after an intended change of a screen.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -80,7 +81,8 @@ const fs::path kShippedScript = kSource / "scripts" / "tours.txt";
 const std::string kSentinel = "still-running.png";
 
 // Plays the shipped script with one more snapshot well after its ESC: a
-// program that ended on ESC leaves it untaken, and the runner says so.
+// program that ended on ESC leaves it untaken, and the runner says so and
+// fails the run.
 Played playShippedScript(const TempFolder& folder, const std::string& options = "") {
   const fs::path script = folder.path() / "tours-then-sentinel.txt";
   fs::copy_file(kShippedScript, script);
@@ -89,7 +91,7 @@ Played playShippedScript(const TempFolder& folder, const std::string& options = 
 }
 
 void expectEndedOnEsc(const TempFolder& folder, const Played& played) {
-  EXPECT_EQ(played.status, 0);
+  EXPECT_TRUE(WIFEXITED(played.status) && WEXITSTATUS(played.status) == 1) << played.status;
   EXPECT_NE(played.errors.find("the program ended before line"), std::string::npos)
       << played.errors;
   EXPECT_NE(played.errors.find(kSentinel), std::string::npos) << played.errors;

@@ -20,7 +20,8 @@ struct RunResult {
   std::string err;
 };
 
-inline RunResult runWith(std::vector<std::string> args, const std::function<void()>& program) {
+inline RunResult runWith(std::vector<std::string> args, const std::function<void()>& program,
+                         const ProgramInfo& info = {"testprog", "1.0", "A test."}) {
   args.insert(args.begin(), "testprog");
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -28,8 +29,7 @@ inline RunResult runWith(std::vector<std::string> args, const std::function<void
   ::testing::internal::CaptureStdout();
   ::testing::internal::CaptureStderr();
   RunResult result;
-  result.status = runProgram(static_cast<int>(args.size()), argv.data(),
-                             {"testprog", "1.0", "A test."}, program);
+  result.status = runProgram(static_cast<int>(args.size()), argv.data(), info, program);
   result.out = ::testing::internal::GetCapturedStdout();
   result.err = ::testing::internal::GetCapturedStderr();
   return result;

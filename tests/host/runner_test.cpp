@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "basic/errors.hpp"
+#include "basic/files.hpp"
 #include "pc/program_exit.hpp"
 #include "pc/run.hpp"
 #include "run_support.hpp"
@@ -86,13 +87,96 @@ TEST_F(RunnerTest, QuitStopsTheProgram) {
   EXPECT_EQ(r.status, 0);
 }
 
-TEST_F(RunnerTest, AProgramEndingBeforeASnapSaysWhichLineWasLeft) {
-  const auto r = runWith({"--script", script("wait 5\nsnap late.png")}, [] {
+TEST_F(RunnerTest, AProgramEndingBeforeItsScriptFailsNamingTheLineLeft) {
+  const auto endsAfterASecond = [] {
     pc::machine().charge(1'000'000'000);
     throw pc::ProgramExit{0, ""};
+  };
+  struct Case {
+    const char* script;
+    int status;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"wait 5\nsnap late.png", 1,
+       "testprog: the program ended before line 2 of the script (snap late.png)\n"},
+      {"wait 5\n  key alt+f   # the menu\nwait 1", 1,
+       "testprog: the program ended before line 2 of the script (key alt+f   # the menu)\n"},
+      // Waits and quit left over are no work undone.
+      {"wait 5\nquit\nwait 2", 0, ""},
+  };
+  for (const Case& c : cases) {
+    const auto r = runWith({"--script", script(c.script)}, endsAfterASecond);
+    EXPECT_EQ(r.status, c.status) << c.script;
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+// Prints a line through the BIOS teletype, as PRINT does.
+void teletype(const std::string& text) {
+  for (const char c : text) {
+    pc::Regs r;
+    r.ax = static_cast<uint16_t>(0x0E00 | static_cast<uint8_t>(c));
+    pc::machine().int86(0x10, r);
+  }
+}
+
+void setMode(uint8_t mode) {
+  pc::Regs r;
+  r.ax = mode;
+  pc::machine().int86(0x10, r);
+}
+
+TEST_F(RunnerTest, TheTextScreenIsPrintedOnlyWhenTheProgramEndsInATextMode) {
+  const auto graphics = runWith({"--script", script("")}, [] {
+    teletype("before the graphics\r\n");
+    setMode(0x10);
+    teletype("on the graphics screen");
   });
+  EXPECT_EQ(graphics.out, "");
+  const auto backToText = runWith({"--script", script("")}, [] {
+    setMode(0x10);
+    teletype("on the graphics screen");
+    setMode(0x03);
+    teletype("at the prompt");
+  });
+  EXPECT_EQ(backToText.out, "at the prompt\n");
+}
+
+TEST_F(RunnerTest, AFileErrorKeepsItsMessageAndNamesTheFile) {
+  const auto dir = freshFolder("files");
+  const auto r = runWith({"--script", script(""), "--dir", dir.string()},
+                         [] { basic::Open("NONE.DAT", basic::FileMode::Input, 1); });
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "File not found\ntestprog: the file was NONE.DAT, in " +
+                       std::filesystem::absolute(dir).string() + "\n");
+}
+
+TEST_F(RunnerTest, AMissingDataFileNamesTheFolderSearchedAndDir) {
+  const auto dir = freshFolder("data");
+  writeFile(dir / "ONE.DAT", "1");
+  const auto r = runWith({"--script", script(""), "--dir", dir.string()}, [] {},
+                         {"testprog", "1.0", "A test.", {"ONE.DAT", "TWO.DAT"}});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "testprog: the program ended before line 2 of the script (snap late.png)\n");
+  EXPECT_EQ(r.err, "testprog: TWO.DAT is not in " + std::filesystem::absolute(dir).string() +
+                       "; start testprog in the folder of its data files or name it with --dir "
+                       "DIR\n");
+}
+
+TEST_F(RunnerTest, ADeletedWorkingDirectoryIsAMessageNotACrash) {
+  const std::string scriptFile = std::filesystem::absolute(script("")).string();
+  const auto gone = freshFolder("gone");
+  const auto back = std::filesystem::current_path();
+  std::filesystem::current_path(gone);
+  std::filesystem::remove(gone);
+  bool ran = false;
+  const auto r = runWith({"--script", scriptFile}, [&] { ran = true; });
+  std::filesystem::current_path(back);
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "testprog: cannot find the working directory (No such file or directory); name the "
+            "program's folder with --dir DIR\n");
 }
 
 TEST_F(RunnerTest, TheCommandLineReachesTheMachine) {
@@ -150,7 +234,13 @@ TEST_F(RunnerTest, RefusalsBeforeAnythingRuns) {
   const Case cases[] = {
       {{"--bogus"}, "testprog: unknown option --bogus\nTry 'testprog --help'.\n"},
       {{"--headless"}, "testprog: --headless needs --script FILE\n"},
-      {{"--script", "no/such/script.txt"}, "testprog: cannot read the script no/such/script.txt\n"},
+      {{"--script", "no/such/script.txt"},
+       "testprog: --script: cannot open no/such/script.txt: No such file or directory\n"
+       "Try 'testprog --help'.\n"},
+      {{"--script", "/"},
+       "testprog: --script: cannot read /: Is a directory\nTry 'testprog --help'.\n"},
+      {{"--script", "/dev/zero"},
+       "testprog: --script: /dev/zero is larger than 1048576 bytes\nTry 'testprog --help'.\n"},
   };
   for (const Case& c : cases) {
     bool ran = false;

@@ -62,7 +62,8 @@ const Executable kExecutables[] = {
 };
 
 // Arguments that fail with status 1, run in a folder holding an empty file
-// empty.qfn and a folder dir.
+// empty.qfn, a folder dir and a script keys.txt that presses a key after a
+// second (the adapter makes the program end before).
 struct Failure {
   Executable executable;
   const char* arguments;
@@ -70,6 +71,10 @@ struct Failure {
 };
 
 const Failure kFailures[] = {
+    {kExecutables[0], "--headless --script keys.txt --adapter cga",
+     "the program ended before line 2 of the script (key space)"},
+    {kExecutables[1], "--headless --script keys.txt --adapter mda",
+     "the program ended before line 2 of the script (key space)"},
     {kExecutables[2], "info missing.pcx", "cannot open missing.pcx: No such file or directory"},
     {kExecutables[3], "no/such/folder",
      "cannot write no/such/folder/SHADE.PCX: No such file or directory"},
@@ -108,11 +113,12 @@ TEST_F(Executables, HelpVersionAndABadOptionInTheSameWords) {
 TEST_F(Executables, AFailureNamesTheFileAndTheReasonWithStatusOne) {
   std::ofstream(folder_ / "empty.qfn").close();
   std::filesystem::create_directory(folder_ / "dir");
+  std::ofstream(folder_ / "keys.txt") << "wait 1\nkey space\n";
   for (const Failure& f : kFailures) {
     const std::string name = f.executable.name;
     const Outcome failed = run(f.executable.path, f.arguments);
     EXPECT_EQ(failed.status, 1) << name << " " << f.arguments << ": " << failed.err;
-    EXPECT_TRUE(failed.err.starts_with(name + ": " + f.reason)) << failed.err;
+    EXPECT_NE(failed.err.find(name + ": " + f.reason), std::string::npos) << failed.err;
     EXPECT_EQ(failed.err.find("Try '"), std::string::npos) << failed.err;
   }
   EXPECT_TRUE(std::filesystem::is_empty(folder_ / "dir"));
