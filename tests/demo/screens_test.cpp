@@ -12,11 +12,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "tests/demo/demo_run.hpp"
+#include "tests/host/script_snaps.hpp"
 
 namespace {
 
@@ -49,16 +49,7 @@ Played play(const TempFolder& folder, const fs::path& script, const std::string&
   return played;
 }
 
-std::vector<std::string> snapsOf(const fs::path& script) {
-  std::ifstream in(script);
-  std::vector<std::string> snaps;
-  const std::regex snap(R"(^\s*snap\s+(\S+))");
-  std::smatch match;
-  for (std::string line; std::getline(in, line);) {
-    if (std::regex_search(line, match, snap)) snaps.push_back(match[1]);
-  }
-  return snaps;
-}
+using mq::host::testing::snapsOf;
 
 std::string bytesOf(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
