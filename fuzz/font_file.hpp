@@ -1,9 +1,7 @@
 // Shared by the font loaders' fuzz targets: the input written as a file in
-// a folder of this process's own, and a fresh machine in SCREEN 9 whose DOS
-// current directory is that folder.
+// a folder of this process's own (removed at the end), and a fresh machine
+// in SCREEN 9 whose DOS current directory is that folder.
 #pragma once
-
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -13,17 +11,13 @@
 
 #include "basic/graphics.hpp"
 #include "pc/run.hpp"
+#include "tests/temp_folder.hpp"
 
 namespace mq::fuzzing {
 
 inline const std::filesystem::path& fontFolder() {
-  static const std::filesystem::path path = [] {
-    auto p =
-        std::filesystem::temp_directory_path() / ("mq-fuzz-font-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(p);
-    return p;
-  }();
-  return path;
+  static const mq::testing::TempFolder folder{"mq-fuzz-font-"};
+  return folder.path();
 }
 
 struct FontMachine {

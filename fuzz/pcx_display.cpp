@@ -1,10 +1,10 @@
 // Fuzz target: DisplayPcx on any file, on every display adapter and screen
-// code and on both pages. The first input byte chooses the setting, the
-// rest is the file. Whatever the file holds: no crash, no hang, the file is
-// closed, and on the planar screen of the EGA mode nothing is written
-// outside the page the picture was asked for.
-#include <unistd.h>
-
+// code and on both pages, then FileSize and the block reader on the same
+// file. The first input byte chooses the setting, the rest is the file.
+// Whatever the file holds: no crash, no hang, the file is closed, on the
+// planar screen of the EGA mode nothing is written outside the page the
+// picture was asked for, FileSize gives the file's size and the blocks
+// read after the header add up to the rest of the file.
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -12,8 +12,10 @@
 #include <string>
 
 #include "image/displpcx.hpp"
+#include "image/pcxfile.hpp"
 #include "image/pcxheadr.hpp"
 #include "pc/run.hpp"
+#include "tests/temp_folder.hpp"
 #include "video/video_data.hpp"
 
 namespace {
@@ -24,12 +26,8 @@ constexpr uint8_t kFill = 0x5A;
 constexpr uint8_t kEgaMode = 0x10;
 
 const std::filesystem::path& pictureFolder() {
-  static const std::filesystem::path path = [] {
-    auto p = std::filesystem::temp_directory_path() / ("mq-fuzz-pcx-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(p);
-    return p;
-  }();
-  return path;
+  static const mq::testing::TempFolder folder{"mq-fuzz-pcx-"};
+  return folder.path();
 }
 
 void setBiosMode(mq::pc::Machine& m, uint8_t mode) {
@@ -61,6 +59,27 @@ void checkOtherPageKept(mq::pc::Machine& m, int page) {
       if (m.read(kPlanarSegment, static_cast<uint16_t>(o)) != kFill) std::abort();
     }
   }
+}
+
+// Aborts unless FileSize gives the file's size and the blocks read after an
+// open add up to what follows the header; the file is closed again.
+void checkSizeAndBlocks(size_t fileBytes) {
+  using namespace mq::image;
+  if (FileSize("F.PCX") != static_cast<int32_t>(fileBytes)) std::abort();
+  if (FileSize("*.PCX") != static_cast<int32_t>(fileBytes)) std::abort();
+  if (FileSize("NONE.PCX") != -1) std::abort();
+  std::string block(kPcxBlockSize, ' ');
+  if (OpenPcxFile("F.PCX", block) != -1) return;
+  PcxState& state = pcxState();
+  size_t read = 0;
+  for (size_t blocks = 0; blocks <= fileBytes / kReadBlockSize + 1; ++blocks) {
+    state.readPosition = kReadBufferOffset;
+    if (ReadPcxBlock() != 0) std::abort();
+    if (state.lastReadCount == 0) break;
+    read += state.lastReadCount;
+  }
+  detail::closePcxFile();
+  if (read != fileBytes - pcx::kFileHeaderSize) std::abort();
 }
 
 }  // namespace
@@ -96,5 +115,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mq::image::DisplayPcx(std::string_view{"F.PCX"}, page);
   if (machine.dos().openFiles() != 0) std::abort();
   if (planarInPlace) checkOtherPageKept(machine, page);
+  checkSizeAndBlocks(size - 1);
   return 0;
 }
