@@ -64,6 +64,14 @@ TEST_F(PixelsTest, ReDrawWritesTheCachedPixelAndLeavesTheCacheStale) {
   EXPECT_EQ(GetCacheVE(12, 5), 7);
 }
 
+TEST_F(PixelsTest, ReDrawWritesThePixelOfTheLastReadAlsoWhenTheCacheAnswered) {
+  (void)GetCacheVE(8, 0);
+  (void)GetCacheVE(9, 0);  // from the cache
+  ReDrawVE(5);
+  EXPECT_EQ(colourAt(8, 0), 0);
+  EXPECT_EQ(colourAt(9, 0), 5);
+}
+
 TEST_F(PixelsTest, OnlyPixelWritesEmptyTheCache) {
   EXPECT_EQ(GetCacheVE(0, 0), 0);
   PaintByte(1, 0, 0, 4);
@@ -155,6 +163,18 @@ TEST_F(PixelsTest, EachRoutineLeavesTheRestingStateOrItsListedExceptions) {
     c.body();
     EXPECT_EQ(controller(), c.expected) << c.name;
   }
+}
+
+// A caller that left enable set/reset on (DissolveTileVE leaves it at 0Fh)
+// gets it cleared by WriteMaskedVE; the pixels take the colour either way.
+TEST_F(PixelsTest, WriteMaskedClearsEnableSetResetLeftOnByAnotherRoutine) {
+  pc_.outw(0x3CE, 0x0F01);
+  pc_.outw(0x3CE, 0x0500);
+  WriteMaskedVE(0, 0x81, 6);
+  EXPECT_EQ(gcRegister(1), 0);
+  EXPECT_EQ(colourAt(0, 0), 6);
+  EXPECT_EQ(colourAt(7, 0), 6);
+  EXPECT_EQ(colourAt(1, 0), 0);
 }
 
 class HerculesPixelTest : public DrawTest {
