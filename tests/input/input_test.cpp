@@ -14,7 +14,9 @@ namespace pc = mq::pc;
 constexpr uint32_t kBios = pc::Machine::physical(pc::kBiosDataSegment, 0);
 
 struct MachineRun {
-  explicit MachineRun(const pc::Profile& profile) : machine{profile}, run{machine}, scope{run} {}
+  explicit MachineRun(const pc::Profile& profile,
+                      const pc::SpeedProfile& speed = pc::SpeedProfile::named("at"))
+      : machine{profile, speed}, run{machine}, scope{run} {}
   pc::Machine machine;
   pc::Run run;
   pc::RunScope scope;
@@ -65,6 +67,25 @@ TEST(BiosTicks, ReturnsTheDoublewordOfTheDataArea) {
   EXPECT_EQ(BiosTicks(), static_cast<int32_t>(expected));
   // Two hours after midnight is about 131000 ticks: the high word counts.
   EXPECT_GT(BiosTicks(), 0xFFFF);
+}
+
+// The count steps from 0000FFFFh to 00010000h at every moment of the call in
+// turn: each answer is one of the two, never the halves of both (0001FFFFh
+// or 00000000h).
+TEST(BiosTicks, ATickDuringTheReadGivesTheCountBeforeOrAfterIt) {
+  constexpr double kTicksPerSecond = 1193182.0 / 65536.0;
+  constexpr uint32_t kTick = 0x10000;
+  pc::SpeedProfile speed = pc::SpeedProfile::named("at");
+  speed.memoryByteNs = 1000;
+  speed.routineCallNs = 1000;
+  constexpr int kCallNs = 5000;  // the call, then four bytes
+  for (int before = 0; before <= kCallNs + 100; before += 100) {
+    MachineRun m{pc::Profile::named("vga"), speed};
+    // The tick falls `before` ns after now.
+    m.machine.setTimeOfDay(kTick / kTicksPerSecond - before * 1e-9);
+    const auto ticks = static_cast<uint32_t>(BiosTicks());
+    EXPECT_TRUE(ticks == kTick - 1 || ticks == kTick) << std::hex << ticks << " " << before;
+  }
 }
 
 // Every mouse routine on a machine whose driver never answers: zeros, and
