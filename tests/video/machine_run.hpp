@@ -6,7 +6,9 @@
 namespace mq::video::testing {
 
 struct MachineRun {
-  explicit MachineRun(const pc::Profile& profile) : machine{profile}, run{machine}, scope{run} {}
+  explicit MachineRun(const pc::Profile& profile,
+                      const pc::SpeedProfile& speed = pc::SpeedProfile::named("at"))
+      : machine{profile, speed}, run{machine}, scope{run} {}
   explicit MachineRun(const char* profile = "vga") : MachineRun(pc::Profile::named(profile)) {}
   pc::Machine machine;
   pc::Run run;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "pc/memory_map.hpp"
 #include "tests/video/machine_run.hpp"
 
@@ -48,6 +50,36 @@ TEST(ModeSetters, OnlyTheLowByteOfTheNoClearFlagKeepsVideoMemory) {
     EXPECT_EQ(biosMode(m), 0x10) << c.flag;
     EXPECT_EQ(m.machine.read(0xA000, 0x0000), c.keeps ? 0x5A : 0x00) << c.flag;
   }
+}
+
+// The BIOS mode the host sees at a frame that falls during SetTextMode, for
+// every moment of the call in turn: mode 02h first, then 03h.
+TEST(ModeSetters, TextModeSetsMode2BeforeMode3) {
+  pc::SpeedProfile speed = pc::SpeedProfile::named("at");
+  speed.portNs = speed.videoByteNs = speed.memoryByteNs = speed.routineCallNs = 0;
+  speed.statementNs = 0;
+  speed.serviceNs = 1'000'000;  // each mode set 1 ms
+  constexpr uint64_t kFrameNs = 1'000'000'000 / pc::Clock::kFramesPerSecond;
+  struct ModeAtFrame : pc::Host {
+    void onFrame(pc::Machine& machine) override { seen = biosModeOf(machine); }
+    static uint8_t biosModeOf(pc::Machine& machine) {
+      return machine.peek(pc::Machine::physical(pc::kBiosDataSegment, pc::bda::kVideoMode));
+    }
+    uint8_t seen = 0;
+  };
+  std::vector<uint8_t> modes;
+  for (uint64_t at = 250'000; at < 2'000'000; at += 250'000) {
+    MachineRun m{pc::Profile::named("vga"), speed};
+    int16_t clear = 0;
+    SetEga640Mode(clear);
+    m.machine.charge(kFrameNs - m.machine.clock().nowNs() % kFrameNs - at);
+    ModeAtFrame host;
+    m.machine.setHost(&host);
+    SetTextMode(clear);
+    m.machine.setHost(nullptr);
+    if (modes.empty() || modes.back() != host.seen) modes.push_back(host.seen);
+  }
+  EXPECT_EQ(modes, (std::vector<uint8_t>{0x02, 0x03}));
 }
 
 TEST(ModeSetters, TextModeKeepsVideoMemoryThroughBothModeChanges) {
