@@ -5,6 +5,7 @@
 
 #include "draw/lines.hpp"
 #include "tests/draw/draw_fixture.hpp"
+#include "video/pages.hpp"
 
 namespace mq::draw {
 namespace {
@@ -162,6 +163,32 @@ TEST_F(BlocksTest, OnePassCopiesExactlyTheMasksPixels) {
       const auto copied = planeBytes(offset);
       for (int p = 0; p < 4; ++p) EXPECT_EQ(copied[p], source[p] & mask) << row << " " << b;
     }
+  }
+}
+
+// The tile column counts mod 256: column 257 is column 1, column 0 is 256
+// (bytes 2550 to 2559, row 31's last ten).
+TEST_F(BlocksTest, DissolveTakesTheTileColumnMod256) {
+  fillRandom(14, 0, 0x8000, kPage1);
+  const struct {
+    int16_t column;
+    uint16_t firstByte;
+  } cases[] = {{257, 0}, {0, 2550}, {-255, 0}};
+  for (const auto& c : cases) {
+    fillRandom(15, 0, 0x8000, kPage0);
+    const Snapshot before = snapshot(kPage0);
+    DissolveTileVE(c.column, 1, 1);
+    video::ResetControllerVE();
+    const Snapshot after = snapshot(kPage0);
+    int changed = 0;
+    for (uint32_t offset = 0; offset < 0x8000; ++offset) {
+      if (after[offset] == before[offset]) continue;
+      ++changed;
+      const auto inTile = offset - c.firstByte;
+      EXPECT_TRUE(offset >= c.firstByte && inTile % 80 < 10 && inTile / 80 < 8)
+          << c.column << ": byte " << offset;
+    }
+    EXPECT_GT(changed, 0) << c.column;
   }
 }
 
