@@ -37,6 +37,11 @@ TEST(DetectAdapter, AnswersForEveryAdapterClass) {
     EXPECT_EQ(static_cast<uint16_t>(DetectAdapter()), c.flags) << c.profile;
     EXPECT_EQ(lowLevel().AdapterFlags, c.flags) << c.profile;
   }
+  // A monochrome display on a VGA whose BIOS runs the colour CRTC.
+  pc::Profile monoDisplayColourCrtc = pc::Profile::named("vga-mono");
+  monoDisplayColourCrtc.crtcPortByte = 0xD4;
+  MachineRun m{monoDisplayColourCrtc};
+  EXPECT_EQ(static_cast<uint16_t>(DetectAdapter()), kAdapterVgaMonoColorCrtc);
 }
 
 TEST(DetectAdapter, MonochromeEgaWithSwitchesSixFallsThroughToNothing) {
@@ -53,6 +58,28 @@ TEST(DetectAdapter, AStatusBitThatTogglesTooLateIsNoHerculesCard) {
   profile.monoStatusPeriodUs = 10'000'000;
   MachineRun m{profile};
   EXPECT_EQ(DetectAdapter(), 0);
+}
+
+// After the first reading of the status port come at most 32768 more: a
+// retrace that begins at the last of them finds the card, one read later not.
+TEST(DetectAdapter, TheRetraceTestReadsTheStatusPort32768TimesMore) {
+  pc::SpeedProfile speed = pc::SpeedProfile::named("at");
+  speed.memoryByteNs = speed.videoByteNs = speed.serviceNs = speed.routineCallNs = 0;
+  speed.statementNs = 0;
+  speed.portNs = 1000;
+  constexpr uint64_t kPeriodNs = 1'000'000'000;  // the retrace begins each second
+  const struct {
+    uint64_t changingRead;
+    bool found;
+  } cases[] = {{32768, true}, {32769, false}};
+  for (const auto& c : cases) {
+    pc::Profile profile = pc::Profile::named("hercules");
+    profile.monoStatusPeriodUs = kPeriodNs / 1000;
+    MachineRun m{profile, speed};
+    // Read k comes k us after the first; read `changingRead` at the retrace.
+    m.machine.charge(kPeriodNs - c.changingRead * speed.portNs - m.machine.clock().nowNs());
+    EXPECT_EQ((DetectAdapter() & kAdapterHercules) != 0, c.found) << c.changingRead;
+  }
 }
 
 TEST(DetectAdapter, SecondCallTouchesNoPortOrService) {
