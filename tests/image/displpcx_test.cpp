@@ -9,6 +9,7 @@
 #include <random>
 
 #include "image/pcxfile.hpp"
+#include "pc/video/card.hpp"
 #include "pcx_fixture.hpp"
 #include "video/palette.hpp"
 
@@ -244,25 +245,131 @@ TEST_F(DisplayPcxTest, UnusableFilesDrawNothingAndLeaveTheModeAndFilesAlone) {
   EXPECT_EQ(nextHandle(), handle);
 }
 
-TEST_F(DisplayPcxTest, GarbageOfEveryDisplayCodeStaysInsideAndClosesTheFile) {
+// All of video memory: the planes, the 256-colour memory and the CGA/text
+// memory.
+struct VideoMemory {
+  std::vector<uint32_t> planar;
+  std::vector<uint8_t> linear, colour;
+};
+
+// The bytes a picture may write on its page in the mode it was shown in:
+// the planes' rows, the 256-colour rows, or the CGA's two banks.
+struct PageBounds {
+  enum class Memory { Planar, Linear, Colour } memory = Memory::Planar;
+  uint32_t start = 0, bytes = 0, bankStep = 0, banks = 1;
+  bool holds(Memory m, uint32_t offset) const {
+    if (m != memory) return false;
+    for (uint32_t b = 0; b < banks; ++b) {
+      const uint32_t first = start + b * bankStep;
+      if (offset >= first && offset < first + bytes) return true;
+    }
+    return false;
+  }
+};
+
+// A Hercules picture's page 1 lies at B800h, where a colour card has its
+// text memory; its page 0 lies in none of the colour card's memories.
+PageBounds pageIn(uint8_t mode, int16_t page, bool hercules) {
+  using M = PageBounds::Memory;
+  constexpr uint32_t kNowhere = 0x10000;
+  if (hercules) return {M::Colour, page == 1 ? 0 : kNowhere, 87u * 90u, 0x2000, 4};
+  switch (mode) {
+    case 0x04:
+    case 0x06:
+      return {M::Colour, page * 0x4000u, 100u * 80u, 0x2000, 2};
+    case 0x13:
+      return {M::Linear, page * 0x8000u, 200u * 320u};
+    case 0x11:
+    case 0x12:
+      return {M::Planar, page * 0x8000u, 480u * 80u};
+    default:
+      return {M::Planar, page * 0x8000u, 350u * 80u};
+  }
+}
+
+class GarbageTest : public DisplayPcxTest {
+ protected:
+  void fill(uint32_t seed) {
+    auto& card = machine.video().impl();
+    std::mt19937 random(seed);
+    for (uint32_t o = 0; o < 0x10000; ++o)
+      card.planar.setCell(static_cast<uint16_t>(o), static_cast<uint32_t>(random()));
+    for (uint32_t o = 0; o < card.linearRam.size(); ++o)
+      card.linearRam.write(o, static_cast<uint8_t>(random()));
+    for (uint32_t o = 0; o < card.colourRam.size(); ++o)
+      card.colourRam.write(o, static_cast<uint8_t>(random()));
+  }
+  VideoMemory memory() {
+    const auto& card = machine.video().impl();
+    VideoMemory m;
+    for (uint32_t o = 0; o < 0x10000; ++o)
+      m.planar.push_back(card.planar.cell(static_cast<uint16_t>(o)));
+    m.linear.assign(card.linearRam.data(), card.linearRam.data() + card.linearRam.size());
+    m.colour.assign(card.colourRam.data(), card.colourRam.data() + card.colourRam.size());
+    return m;
+  }
+  uint8_t biosMode() { return machine.read(0x40, 0x49); }
+  // The offsets outside the page where `shown` differs from `expected`.
+  static std::vector<std::string> strayWrites(const VideoMemory& shown, const VideoMemory& expected,
+                                              const PageBounds& page) {
+    using M = PageBounds::Memory;
+    std::vector<std::string> stray;
+    auto compare = [&](M kind, const char* name, auto& a, auto& b) {
+      for (uint32_t o = 0; o < a.size(); ++o) {
+        if (a[o] != b[o] && !page.holds(kind, o) && stray.size() < 5)
+          stray.push_back(std::string(name) + " " + std::to_string(o));
+      }
+    };
+    compare(M::Planar, "planes", shown.planar, expected.planar);
+    compare(M::Linear, "256-colour memory", shown.linear, expected.linear);
+    compare(M::Colour, "CGA memory", shown.colour, expected.colour);
+    return stray;
+  }
+};
+
+// Random headers and data for every screen a header can name: nothing is
+// written outside the page, in any of the card's memories, but what the
+// mode change for the picture clears; and the file is closed.
+TEST_F(GarbageTest, GarbageOfEveryDisplayCodeStaysInItsPageAndClosesTheFile) {
   const uint16_t handle = nextHandle();
   std::mt19937 random(8);
   const std::pair<uint16_t, uint16_t> screens[] = {{640, 350}, {640, 480}, {640, 200},
                                                    {320, 200}, {720, 348}, {100, 100}};
   for (auto [width, height] : screens) {
-    for (int trial = 0; trial < 6; ++trial) {
+    for (int trial = 0; trial < 8; ++trial) {
+      // Random headers, then pictures that ask for more rows than the page
+      // holds, in long runs that reach its end.
+      const bool toTheEnd = trial >= 4;
       PcxHeader h;
       h.horizontalResolution = width;
       h.verticalResolution = height;
       h.bitsPerPixel = static_cast<uint8_t>(random() % 3 == 0 ? 8 : random() % 9);
-      h.planes = static_cast<uint8_t>(random() % 6);
-      h.bytesPerLine = static_cast<uint16_t>(random() % 3 == 0 ? random() : random() % 400);
-      h.ymin = static_cast<uint16_t>(random());
-      h.ymax = static_cast<uint16_t>(random());
-      Bytes data(random() % 4000);
-      for (uint8_t& b : data) b = static_cast<uint8_t>(random());
-      video::VideoData[31] = static_cast<int16_t>(trial % 2 == 0 ? 5 : 8);
-      show(h, data, static_cast<int16_t>(trial % 2));
+      h.planes = static_cast<uint8_t>(toTheEnd ? 4 : random() % 6);
+      h.bytesPerLine = static_cast<uint16_t>(toTheEnd            ? 78 + random() % 5
+                                             : random() % 3 == 0 ? random()
+                                                                 : random() % 400);
+      h.ymin = static_cast<uint16_t>(toTheEnd ? 0 : random());
+      h.ymax = static_cast<uint16_t>(toTheEnd ? 700 : random());
+      Bytes data(toTheEnd ? 8000 : random() % 8000);
+      for (size_t i = 0; i < data.size(); ++i)
+        data[i] = toTheEnd && i % 2 == 0 ? 0xFF : static_cast<uint8_t>(random());
+      const bool vgaScreen = trial / 2 % 2 == 1;
+      const auto page = static_cast<int16_t>(trial % 2);
+      const uint8_t before = vgaScreen ? 0x12 : 0x10;
+      setScreen(vgaScreen ? 8 : 5, before);
+      fill(static_cast<uint32_t>(trial));
+      show(h, data, page);
+      const uint8_t after = biosMode();
+      const VideoMemory shown = memory();
+      // What the memory holds without the picture: the fill, then the
+      // mode change the picture asked for.
+      setScreen(vgaScreen ? 8 : 5, before);
+      fill(static_cast<uint32_t>(trial));
+      if (after != before) setMode(after);
+      const std::vector<std::string> stray =
+          strayWrites(shown, memory(), pageIn(after, page, width == 720));
+      EXPECT_TRUE(stray.empty()) << width << " x " << height << " trial " << trial << " mode "
+                                 << int{after} << " page " << page << ": " << stray[0];
     }
   }
   EXPECT_EQ(nextHandle(), handle);
