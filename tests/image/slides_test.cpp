@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
+#include "pc/video/card.hpp"
 #include "pcx_fixture.hpp"
 #include "video/pages.hpp"
 
@@ -81,6 +85,45 @@ TEST_F(SlideTest, TheFourQuartersEndAsThePictureOnPageOne) {
     for (uint16_t o = 0; o < 28000; o = static_cast<uint16_t>(o + 37)) {
       EXPECT_EQ(planeByte(p, 0xA000, o), planeByte(p, 0xA800, o))
           << "plane " << p << " offset " << o;
+    }
+  }
+}
+
+// Each slide moves a rectangle of page 1 to another place over a random
+// page 0: afterwards page 0 holds the rectangle there and its own bytes
+// everywhere else, and page 1 is unchanged, byte for byte in every plane.
+TEST_F(SlideTest, EachSlideWritesItsDestinationAndNothingElse) {
+  using Slide = void (*)(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t);
+  const struct {
+    const char* name;
+    Slide slide;
+  } slides[] = {{"SlideUp", SlideUp},
+                {"SlideDown", SlideDown},
+                {"SlideRight", SlideRight},
+                {"SlideLeft", SlideLeft}};
+  // Columns 5 to 24 of rows 20 to 139 go to column 50, row 200.
+  const SlideRect r{5, 20, 24, 139, 50, 200};
+  auto& planar = machine.video().impl().planar;
+  for (const auto& s : slides) {
+    setScreen(5, 0x10);
+    std::mt19937 random(7);
+    std::vector<uint32_t> before(0x10000);
+    for (uint32_t o = 0; o < 0x10000; ++o) {
+      before[o] = static_cast<uint32_t>(random());
+      planar.setCell(static_cast<uint16_t>(o), before[o]);
+    }
+    std::vector<uint32_t> expected = before;
+    for (int row = 0; row <= r.bottom - r.top; ++row) {
+      for (int column = 0; column <= r.right - r.left; ++column) {
+        const auto from = static_cast<uint32_t>(0x8000 + (r.top + row) * 80 + r.left - 1 + column);
+        expected[static_cast<uint32_t>((r.destinationRow + row) * 80 + r.destinationColumn - 1 +
+                                       column)] = before[from];
+      }
+    }
+    video::SelectPagesVE(1, 0);
+    s.slide(r.left, r.top, r.right, r.bottom, r.destinationColumn, r.destinationRow);
+    for (uint32_t o = 0; o < 0x10000; ++o) {
+      ASSERT_EQ(planar.cell(static_cast<uint16_t>(o)), expected[o]) << s.name << " offset " << o;
     }
   }
 }
