@@ -138,7 +138,9 @@ class Runner {
     machine.setHost(host.get());
     Ending ending = runGuarded(program);
     machine.setHost(nullptr);
-    const std::string leftOver = ending.stoppedByHost ? std::string() : describeLeftOver();
+    // A host's own failure (a snapshot not written) is reported by itself.
+    const std::string leftOver =
+        ending.stoppedByHost || ending.fromHost ? std::string() : describeLeftOver();
     host.reset();
     report(info_.name, machine, ending);
     reportMissingFiles(machine);

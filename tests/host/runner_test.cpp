@@ -112,6 +112,26 @@ TEST_F(RunnerTest, AProgramEndingBeforeItsScriptFailsNamingTheLineLeft) {
   }
 }
 
+TEST_F(RunnerTest, ASnapshotThatCannotBeWrittenFailsTheRunAndKeepsWhatWasThere) {
+  const auto dir = freshFolder("snaps");
+  std::filesystem::create_directory(dir / "taken.png");
+  const struct {
+    std::string file;
+    const char* reason;
+  } cases[] = {
+      {(dir / "missing" / "x.png").string(), "No such file or directory"},
+      {(dir / "taken.png").string(), "Is a directory"},
+  };
+  for (const auto& c : cases) {
+    const auto r =
+        runWith({"--script", script("wait 0.1\nsnap " + c.file + "\nwait 1")}, idleForever);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "testprog: line 2: snap: cannot write " + c.file + ": " + c.reason + "\n");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "taken.png"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+}
+
 // Prints a line through the BIOS teletype, as PRINT does.
 void teletype(const std::string& text) {
   for (const char c : text) {
