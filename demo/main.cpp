@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "demo/mqdemo.hpp"
+#include "host/command_line.hpp"
 #include "host/program_runner.hpp"
 
 namespace {
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
   pointers.push_back(nullptr);
   return mq::host::runProgram(static_cast<int>(args.size()), pointers.data(),
                               {"mqdemo",
-                               "0.1",
+                               mq::host::projectVersion(),
                                "The graphics toolkit's demonstration program.",
                                {mq::demo::kDemoFiles.begin(), mq::demo::kDemoFiles.end()}},
                               [] { mq::demo::DemoMain(); });

@@ -14,6 +14,8 @@ bool isHelp(const std::string& name) { return name == "--help" || name == "-h"; 
 
 }  // namespace
 
+std::string projectVersion() { return MQ_PROJECT_VERSION; }
+
 std::optional<int> parseWholeNumber(const std::string& text) {
   int value = 0;
   const char* end = text.data() + text.size();

@@ -10,7 +10,7 @@
 //     int size = 12;
 //     mq::host::OptionParser options;
 //     options.text("--png", png).flag("--dither", dither).number("--size", 4, 32, size);
-//     return mq::host::runCommand({"mqpcx", "0.1", kUsage}, options, argc, argv,
+//     return mq::host::runCommand({"mqpcx", projectVersion(), kUsage}, options, argc, argv,
 //                                 [&](const std::vector<std::string>& args) {
 //                                   if (args.size() != 1) throw mq::host::UsageError("one file");
 //                                   return show(args[0], png);  // throws runtime_error: status 1
@@ -26,6 +26,9 @@
 #include <vector>
 
 namespace mq::host {
+
+// The project's version ("0.1.0"), which every executable's --version prints.
+std::string projectVersion();
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;

@@ -40,6 +40,8 @@ void checkFolder(const std::filesystem::path& dir) {
 
 }  // namespace
 
+pc::Profile adapterNamed(const std::string& name) { return namedOrError<pc::Profile>(name); }
+
 std::optional<double> parseTimeOfDay(const std::string& text) {
   if (text.size() != 8 || text[2] != ':' || text[5] != ':') return std::nullopt;
   const auto hours = parseWholeNumber(text.substr(0, 2));
@@ -60,7 +62,7 @@ Options parseOptions(const std::vector<std::string>& args) {
   parser
       .value("--adapter",
              [&](const std::string& v) {
-               namedOrError<pc::Profile>(v);
+               adapterNamed(v);
                adapter = v;
              })
       .value("--speed",

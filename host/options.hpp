@@ -43,6 +43,10 @@ constexpr size_t kMaxCommandTail = 126;  // what the PSP holds
 // options end at the first argument that does not start with "-", or after "--".
 Options parseOptions(const std::vector<std::string>& args);
 
+// The adapter profile of --adapter NAME; throws OptionError listing the
+// valid names.
+pc::Profile adapterNamed(const std::string& name);
+
 // "HH:MM:SS" as seconds after midnight; none when malformed or out of range.
 std::optional<double> parseTimeOfDay(const std::string& text);
 

@@ -6,7 +6,8 @@
 // headless until it ends.
 //
 //   int main(int argc, char** argv) {
-//     return mq::host::runProgram(argc, argv, {"mqdemo", "0.1", "The toolkit's demonstration."},
+//     return mq::host::runProgram(argc, argv, {"mqdemo", projectVersion(), "The toolkit's
+//     demonstration."},
 //                                 [] { demoMain(); });
 //   }
 //

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <string>
 
+#include "host/command_line.hpp"
+
 namespace {
 
 struct Outcome {
@@ -96,7 +98,7 @@ TEST_F(Executables, HelpVersionAndABadOptionInTheSameWords) {
 
     const Outcome version = run(e.path, "--version");
     EXPECT_EQ(version.status, 0) << name;
-    EXPECT_EQ(version.out, name + " 0.1\n") << name;
+    EXPECT_EQ(version.out, name + " " + mq::host::projectVersion() + "\n") << name;
 
     const Outcome bad = run(e.path, "--frobnicate");
     EXPECT_EQ(bad.status, 2) << name;

@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
     previewHeight = std::stoi(height);
   });
   return mq::host::runCommand(
-      {"biosfonts", "0.1", kUsage}, options, argc, argv, [&](const std::vector<std::string>& args) {
+      {"biosfonts", mq::host::projectVersion(), kUsage}, options, argc, argv,
+      [&](const std::vector<std::string>& args) {
         if (!args.empty()) throw mq::host::UsageError("unexpected argument '" + args[0] + "'");
         const mq::biosfonts::BiosFonts set = mq::biosfonts::convert(fonts);
         if (previewHeight != 0) {

@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
   options.flag("--quiet", a.quiet);
   for (const char* name : kNumberOptions)
     options.value(name, [&a, name](const std::string& v) { a.numbers[name] = v; });
-  return mq::host::runCommand({"fontc", "0.1", kUsage}, options, argc, argv,
+  return mq::host::runCommand({"fontc", mq::host::projectVersion(), kUsage}, options, argc, argv,
                               [&](const std::vector<std::string>& args) {
                                 a.positional = args;
                                 if (a.positional.empty()) throw UsageError("no command given");

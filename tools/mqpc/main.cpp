@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
   mq::host::OptionParser options;
   options.text("--out", folder).flag("--no-pictures", noPictures);
   return mq::host::runCommand(
-      {"mqpc", "0.1", kUsage}, options, argc, argv, [&](const std::vector<std::string>& args) {
+      {"mqpc", mq::host::projectVersion(), kUsage}, options, argc, argv,
+      [&](const std::vector<std::string>& args) {
         if (!args.empty()) throw mq::host::UsageError("unexpected argument '" + args[0] + "'");
         std::cout << "Adapter detection answers:\n";
         mqpc::printDetectionReport(std::cout);

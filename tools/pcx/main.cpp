@@ -12,8 +12,8 @@
 
 #include "host/command_line.hpp"
 #include "host/file_io.hpp"
+#include "host/options.hpp"
 #include "host/png_writer.hpp"
-#include "pc/profile.hpp"
 #include "tools/pcx/pcx_check.hpp"
 #include "tools/pcx/pcx_writer.hpp"
 #include "tools/pcx/png_io.hpp"
@@ -25,11 +25,9 @@ namespace {
 
 using mq::tools::PcxMode;
 
-constexpr const char* kVersion = "0.1";
-
 std::string helpText() {
   std::ostringstream text;
-  text << "mqpcx " << kVersion
+  text << "mqpcx " << mq::host::projectVersion()
        << ": PCX pictures for the toolkit: look into them, show them, make them.\n"
           "\n"
           "Usage:\n"
@@ -153,15 +151,11 @@ int main(int argc, char** argv) {
   mq::host::OptionParser options;
   options.text("--png", png).text("--mode", mode).flag("--dither", dither);
   options.value("--adapter", [&](const std::string& name) {
-    try {
-      mq::pc::Profile::named(name);
-    } catch (const std::invalid_argument& e) {
-      throw mq::host::UsageError(e.what());
-    }
+    mq::host::adapterNamed(name);
     adapter = name;
   });
   return mq::host::runCommand(
-      {"mqpcx", kVersion, helpText()}, options, argc, argv,
+      {"mqpcx", mq::host::projectVersion(), helpText()}, options, argc, argv,
       [&](const std::vector<std::string>& args) {
         if (args.empty()) throw mq::host::UsageError("no command given");
         const std::string& command = args[0];

@@ -55,8 +55,8 @@ int main(int argc, char** argv) {
   std::string fontDir, only;
   mq::host::OptionParser options;
   options.text("--fonts", fontDir).text("--only", only);
-  return mq::host::runCommand({"mqpictures", "0.1", kUsage}, options, argc, argv,
-                              [&](const std::vector<std::string>& args) {
+  return mq::host::runCommand({"mqpictures", mq::host::projectVersion(), kUsage}, options, argc,
+                              argv, [&](const std::vector<std::string>& args) {
                                 if (args.empty())
                                   throw mq::host::UsageError("no output folder given");
                                 if (args.size() > 1)
