@@ -47,7 +47,7 @@ void Machine::powerOn() {
 
   // Vectors of the services this machine has point at the ROM stub; the
   // mouse vector stays 0 without a driver, as DOS leaves it.
-  for (uint32_t vector : {0x10u, 0x16u, 0x1Au, 0x21u}) {
+  for (uint32_t vector : {0x10u, 0x11u, 0x16u, 0x1Au, 0x21u}) {
     pokeWord(vector * 4, kServiceStubOffset);
     pokeWord(vector * 4 + 2, kRomSegment);
   }
@@ -188,6 +188,9 @@ void Machine::int86(uint8_t vector, Regs& regs) {
   switch (vector) {
     case 0x10:
       video_->videoBios(regs);
+      break;
+    case 0x11:  // the equipment word the start-up left
+      regs.ax = peekWord(physical(kBiosDataSegment, bda::kEquipment));
       break;
     case 0x16:
       keyboard_->service(regs);

@@ -81,8 +81,13 @@ std::optional<ModeInfo> findMode(uint8_t number, VideoFamily family) {
       if (!vga) return std::nullopt;
       return ModeInfo{0x12, ModeKind::Planar, 640, 480, 80, 30, 16, 0xA000, 1};
     case 0x13:
+      // The VGA BIOS's table gives mode 13h a page of 2000h bytes.
       if (!vga && !mcga) return std::nullopt;
-      return ModeInfo{0x13, ModeKind::Linear256, 320, 200, 40, 25, 8, 0xFA00, 1};
+      return ModeInfo{0x13, ModeKind::Linear256,
+                      320,  200,
+                      40,   25,
+                      8,    static_cast<uint16_t>(vga ? 0x2000 : 0xFA00),
+                      1};
     default:
       return std::nullopt;
   }

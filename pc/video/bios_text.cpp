@@ -31,20 +31,36 @@ uint32_t VideoCard::Impl::pageStart(uint8_t page) const {
   return static_cast<uint32_t>(page) * mode.pageSize;
 }
 
-// Text modes with cells taller than 8 lines take a CGA-style shape (lines
-// 0-7) and stretch it over the cell, as the VGA BIOS's cursor emulation does.
+// The EGA/VGA BIOS emulates the CGA's cursor shapes (lines 0-7 of an 8-line
+// cell) in text cells taller than 8 lines. A shape that ends above the cell's
+// second-last line and reaches line 4 or below is moved: one whose end is
+// above its start runs from the end to the cell's bottom; a block of four or
+// more lines keeps its top (the upper half from line 3 on) and reaches the
+// bottom; a thinner one keeps its thickness and sits at the bottom, one line
+// higher in cells of more than 13 lines (lines 6-7 become 13-14 in a 16-line
+// cell, 11-12 in a 14-line one).
+uint16_t VideoCard::Impl::emulatedCursor(uint8_t start, uint8_t end) const {
+  const int last = mode.charHeight - 1;
+  const auto shape = [](int first, int final) {
+    return static_cast<uint16_t>((first << 8) | final);
+  };
+  const bool emulates = hasPlanar(profile.family) || profile.family == VideoFamily::Mcga;
+  if (!emulates || mode.kind != ModeKind::Text || last < 8 || (start | end) > kCursorLineMask) {
+    return shape(start, end);
+  }
+  if (end < start) return end == 0 ? shape(start, end) : shape(end, last);
+  if ((start | end) < 4 || end >= last - 1) return shape(start, end);
+  if (start + 2 < end) return shape(start > 2 ? (last + 1) / 2 : start, last);
+  const int lift = last > 12 ? 1 : 0;
+  return shape(start - end + last - lift, last - lift);
+}
+
 void VideoCard::Impl::setCursorShape(uint8_t start, uint8_t end) {
   setBiosWord(bda::kCursorShape, static_cast<uint16_t>((start << 8) | end));
-  uint8_t shownStart = start;
-  uint8_t shownEnd = end;
-  const int h = mode.charHeight;
-  if (mode.kind == ModeKind::Text && h > 8 && (start & kCursorLineMask) <= 7 && end <= 7) {
-    shownStart = static_cast<uint8_t>((start & kCursorOff) | ((start & kCursorLineMask) * h / 8));
-    shownEnd = static_cast<uint8_t>((end + 1) * h / 8 - 1);
-  }
+  const uint16_t shown = emulatedCursor(start, end);
   Crtc& c = biosCrtc();
-  c.registers[CrtcCursorStart] = shownStart;
-  c.registers[CrtcCursorEnd] = shownEnd;
+  c.registers[CrtcCursorStart] = static_cast<uint8_t>(shown >> 8);
+  c.registers[CrtcCursorEnd] = static_cast<uint8_t>(shown & 0xFF);
 }
 
 void VideoCard::Impl::cursorPosition(uint8_t page, uint8_t& row, uint8_t& column) const {

@@ -14,6 +14,8 @@ namespace {
 // Ports.
 constexpr uint16_t kAcPort = 0x3C0;
 constexpr uint16_t kAcReadPort = 0x3C1;
+constexpr uint16_t kMiscOutputPort = 0x3C2;
+constexpr uint16_t kMiscOutputReadPort = 0x3CC;
 constexpr uint16_t kDacMaskPort = 0x3C6;
 constexpr uint16_t kDacReadIndexPort = 0x3C7;
 constexpr uint16_t kDacWriteIndexPort = 0x3C8;
@@ -56,7 +58,8 @@ VideoCard::Impl::Impl(Machine& m, const Profile& p)
 // An EGA or VGA whose BIOS runs the monochrome CRTC answers at 3B4h, unless
 // a Hercules card sits there.
 bool VideoCard::Impl::egaVgaCrtcAtMono() const {
-  return hasPlanar(profile.family) && profile.crtcPortByte == 0xB4 && !profile.hasHercules;
+  return hasPlanar(profile.family) && profile.crtcPortByte == kMonoCrtcPortByte &&
+         !profile.hasHercules;
 }
 
 VideoRam& VideoCard::Impl::textRam() {
@@ -106,6 +109,10 @@ bool VideoCard::Impl::readPort(uint16_t port, uint8_t& value) {
     case kAcReadPort:
       if (!vga) return false;
       value = ac.read(static_cast<uint8_t>(ac.index & 0x1F));
+      return true;
+    case kMiscOutputReadPort:
+      if (!vga) return false;
+      value = miscOutput;
       return true;
     case kSeqIndexPort:
       if (!vga) return false;
@@ -176,6 +183,10 @@ bool VideoCard::Impl::writeOtherPort(uint16_t port, uint8_t value) {
     case kAcPort:
       if (!planarCard) return false;
       ac.writePort(value);
+      return true;
+    case kMiscOutputPort:
+      if (!planarCard) return false;
+      miscOutput = value;
       return true;
     case kDacMaskPort:
       if (!hasDac(f)) return false;

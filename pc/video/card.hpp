@@ -23,6 +23,7 @@
 #include "pc/video/dac.hpp"
 #include "pc/video/graphics_controller.hpp"
 #include "pc/video/hercules.hpp"
+#include "pc/video/mode_registers.hpp"
 #include "pc/video/planar_bus.hpp"
 #include "pc/video/planar_memory.hpp"
 #include "pc/video/sequencer.hpp"
@@ -45,9 +46,18 @@ constexpr uint32_t kMdaMemorySize = 0x1000;
 constexpr uint32_t kLinearSize = 0x10000;
 constexpr uint8_t kMaxPages = 8;
 
-// CGA mode control (3D8h) and colour select (3D9h).
+// CGA mode control (3D8h) and colour select (3D9h, also kept at 0040:0066):
+// palette 1 in its bright form, and in mode 06h the foreground white.
 constexpr uint8_t kCgaColourSelectPalette1 = 0x20;
 constexpr uint8_t kCgaColourSelectBright = 0x10;
+constexpr uint8_t kCgaColourSelect = 0x30;
+constexpr uint8_t kCga2ColourSelect = 0x3F;
+
+// Misc output register (written at 3C2h, read at 3CCh on a VGA): bit 0 puts
+// the CRT controller at 3D4h instead of 3B4h.
+constexpr uint8_t kMiscColourIoAddress = 0x01;
+// The BIOS data byte 0040:0063 of a BIOS that runs the monochrome controller.
+constexpr uint8_t kMonoCrtcPortByte = 0xB4;
 
 }  // namespace mq::pc::video
 
@@ -75,6 +85,7 @@ struct VideoCard::Impl {
   video::HerculesCard herc;
   uint8_t cgaModeControl = 0;
   uint8_t cgaColourSelect = 0;
+  uint8_t miscOutput = 0;
 
   video::ModeInfo mode;
   // The characters the BIOS wrote in a graphics mode, row by row.
@@ -100,8 +111,10 @@ struct VideoCard::Impl {
   void videoBios(Regs& regs);
   void powerOn();
   bool setMode(uint8_t al);
+  void loadModeRegisters(const video::ModeRegisters& table);
   void clearModeMemory();
-  void writeModeBiosData();
+  void writeModeBiosData(bool keptMemory);
+  void writeAdapterBiosData();
   void installFont();
   uint8_t biosByte(uint16_t offset) const;
   uint16_t biosWord(uint16_t offset) const;
@@ -111,6 +124,7 @@ struct VideoCard::Impl {
 
   // --- bios_text.cpp
   void setCursorShape(uint8_t start, uint8_t end);
+  uint16_t emulatedCursor(uint8_t start, uint8_t end) const;
   void setCursorPosition(uint8_t page, uint8_t row, uint8_t column);
   void cursorPosition(uint8_t page, uint8_t& row, uint8_t& column) const;
   void setActivePage(uint8_t page);
@@ -142,7 +156,7 @@ struct VideoCard::Impl {
   void setCgaPalette(Regs& regs);
 
   // --- palettes.cpp
-  void loadDefaultPalette();
+  void loadDefaultDac();
 
   // --- renderer.cpp
   void render(Frame& frame) const;

@@ -9,13 +9,31 @@
 namespace mq::pc::video {
 
 enum CrtcIndex : uint8_t {
+  CrtcHorizontalTotal = 0x00,
+  CrtcHorizontalDisplayed = 0x01,  // character columns shown, minus 1 on an EGA/VGA
+  CrtcStartHorizontalBlank = 0x02,
+  CrtcEndHorizontalBlank = 0x03,
+  CrtcStartHorizontalRetrace = 0x04,
+  CrtcEndHorizontalRetrace = 0x05,
+  CrtcVerticalTotal = 0x06,
+  CrtcOverflow = 0x07,  // EGA/VGA: bit 8 (and 9) of the vertical counts; 6845: displayed rows
+  CrtcPresetRowScan = 0x08,
+  CrtcMaximumScanLine = 0x09,  // scan lines of a character row, minus 1
   CrtcCursorStart = 0x0A,
   CrtcCursorEnd = 0x0B,
   CrtcStartHigh = 0x0C,
   CrtcStartLow = 0x0D,
   CrtcCursorHigh = 0x0E,
   CrtcCursorLow = 0x0F,
-  CrtcOffset = 0x13,  // the words from one row to the next
+  CrtcVerticalRetraceStart = 0x10,
+  CrtcVerticalRetraceEnd = 0x11,
+  CrtcVerticalDisplayEnd = 0x12,  // the last scan line shown, low 8 bits
+  CrtcOffset = 0x13,              // the words from one row to the next
+  CrtcUnderlineLocation = 0x14,
+  CrtcStartVerticalBlank = 0x15,
+  CrtcEndVerticalBlank = 0x16,
+  CrtcModeControl = 0x17,
+  CrtcLineCompare = 0x18,
 };
 constexpr uint8_t kCrtcRegisterCount = 0x19;
 constexpr uint8_t kCursorOff = 0x20;  // cursor start bit 5

@@ -37,15 +37,4 @@ bool GraphicsController::read(uint8_t registerIndex, uint8_t& value) const {
   }
 }
 
-void GraphicsController::reset() {
-  setReset = 0;
-  enableSetReset = 0;
-  colourCompare = 0;
-  dataRotate = 0;
-  readMapSelect = 0;
-  mode = 0;
-  colourDontCare = 0x0F;
-  bitMask = 0xFF;
-}
-
 }  // namespace mq::pc::video

@@ -43,8 +43,6 @@ struct GraphicsController {
 
   void write(uint8_t registerIndex, uint8_t value);
   bool read(uint8_t registerIndex, uint8_t& value) const;
-  // Back to the values a BIOS mode set leaves.
-  void reset();
 
   uint8_t writeMode() const { return static_cast<uint8_t>(mode & 0x03); }
   uint8_t readMode() const { return static_cast<uint8_t>((mode >> 3) & 0x01); }

@@ -11,6 +11,7 @@
 
 namespace mq::pc::video {
 
+constexpr size_t kEgaColourCount = 64;
 constexpr std::array<uint8_t, 16> kEgaDefaultPalette = {0,  1,  2,  3,  4,  5,  20, 7,
                                                         56, 57, 58, 59, 60, 61, 62, 63};
 // The 200-line 16-colour modes: the CGA colours, intensity in bit 4.

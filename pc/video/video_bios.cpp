@@ -29,6 +29,21 @@ uint8_t cgaModeControlFor(uint8_t mode) {
 }
 
 constexpr uint8_t kKeepMemory = 0x80;
+// 0040:0087: the last mode set kept memory, 256 KB on the card, a
+// monochrome display; the EGA or VGA is the active display (bit 3 clear)
+// and emulates CGA cursor shapes (bit 0 clear).
+constexpr uint8_t kEgaInfoKeptMemory = 0x80;
+constexpr uint8_t kEgaInfoMemory256K = 0x60;
+constexpr uint8_t kEgaInfoMonochrome = 0x02;
+// 0040:0089: a VGA is active, 400-line text, grey-scale summing for a
+// monochrome display.
+constexpr uint8_t kVgaFlagsActive = 0x01;
+constexpr uint8_t kVgaFlagsGreyScale = 0x02;
+constexpr uint8_t kVgaFlagsMonochrome = 0x04;
+constexpr uint8_t kVgaFlags400Lines = 0x10;
+// The equipment word's bits 4-5: the display at start-up.
+constexpr uint16_t kEquipmentColour80 = 0x0020;
+constexpr uint16_t kEquipmentMonochrome80 = 0x0030;
 constexpr uint16_t kBlankCell = 0x0720;  // a blank in light grey on black
 constexpr uint16_t kColourCursor = 0x0607;
 constexpr uint16_t kMonoCursor = 0x0B0C;
@@ -49,7 +64,30 @@ void VideoCard::Impl::setBiosWord(uint16_t offset, uint16_t value) {
 }
 uint8_t VideoCard::Impl::activePage() const { return biosByte(bda::kActivePage); }
 
-void VideoCard::Impl::powerOn() { setMode(hasMonoCard(profile.family) ? 0x07 : 0x03); }
+void VideoCard::Impl::powerOn() {
+  writeAdapterBiosData();
+  // A Hercules card beside a VGA starts in its text mode.
+  if (profile.hasHercules) monoCrtc.registers = modeRegisters(0x07, VideoFamily::Hercules)->crtc;
+  setMode(hasMonoCard(profile.family) ? 0x07 : 0x03);
+}
+
+// What the start-up leaves for programs that detect the display through
+// the BIOS data area: the equipment word's display, and on an EGA or VGA
+// the card's information and switches.
+void VideoCard::Impl::writeAdapterBiosData() {
+  const bool monochrome = profile.crtcPortByte == kMonoCrtcPortByte;
+  setBiosWord(bda::kEquipment, monochrome ? kEquipmentMonochrome80 : kEquipmentColour80);
+  if (profile.egaInfo) {
+    setBiosByte(bda::kEgaInfo,
+                static_cast<uint8_t>(kEgaInfoMemory256K |
+                                     (profile.egaInfo->monochrome ? kEgaInfoMonochrome : 0)));
+    setBiosByte(bda::kEgaSwitches, profile.egaInfo->switches);
+  }
+  if (profile.family == VideoFamily::Vga) {
+    const uint8_t mono = profile.monochromeDisplay ? kVgaFlagsMonochrome | kVgaFlagsGreyScale : 0;
+    setBiosByte(bda::kVgaFlags, static_cast<uint8_t>(kVgaFlagsActive | kVgaFlags400Lines | mono));
+  }
+}
 
 void VideoCard::Impl::clearModeMemory() {
   switch (mode.kind) {
@@ -82,7 +120,7 @@ void VideoCard::Impl::installFont() {
   machine.pokeWord(kVectorGraphicsFont + 2, kRomSegment);
 }
 
-void VideoCard::Impl::writeModeBiosData() {
+void VideoCard::Impl::writeModeBiosData(bool keptMemory) {
   setBiosByte(bda::kVideoMode, mode.number);
   setBiosWord(bda::kColumns, mode.columns);
   setBiosWord(bda::kPageSize, mode.pageSize);
@@ -95,8 +133,39 @@ void VideoCard::Impl::writeModeBiosData() {
   // The profile's CRTC byte is what detection reads; the BIOS keeps it as is.
   setBiosWord(bda::kCrtcPort, static_cast<uint16_t>(0x0300 | profile.crtcPortByte));
   setBiosByte(bda::kModeControl, cgaModeControlFor(mode.number));
+  setBiosByte(bda::kCgaPalette, cgaColourSelect);
+  if (profile.egaInfo) {
+    const uint8_t info = biosByte(bda::kEgaInfo) & static_cast<uint8_t>(~kEgaInfoKeptMemory);
+    setBiosByte(bda::kEgaInfo, static_cast<uint8_t>(info | (keptMemory ? kEgaInfoKeptMemory : 0)));
+  }
   setBiosByte(bda::kRowsMinusOne, static_cast<uint8_t>(mode.rows - 1));
   setBiosWord(bda::kCharHeight, mode.charHeight);
+}
+
+// The registers of the card from the mode's parameter table: the sequencer,
+// Misc output, graphics and attribute controllers on an EGA or VGA, the CRT
+// controller on every card.
+void VideoCard::Impl::loadModeRegisters(const ModeRegisters& table) {
+  if (hasPlanar(profile.family)) {
+    for (uint8_t i = 0; i < kSeqLoadedCount; ++i) {
+      seq.write(static_cast<uint8_t>(SeqClockingMode + i), table.sequencer[i]);
+    }
+    for (uint8_t i = 0; i < kGcLoadedCount; ++i) gc.write(i, table.graphics[i]);
+    planarBus.decode();
+    // The I/O address bit follows the controller the BIOS runs: 3B4h or 3D4h.
+    miscOutput = profile.crtcPortByte == kMonoCrtcPortByte
+                     ? static_cast<uint8_t>(table.miscOutput & ~kMiscColourIoAddress)
+                     : static_cast<uint8_t>(table.miscOutput | kMiscColourIoAddress);
+    ac.palette = table.palette;
+    ac.modeControl = table.acModeControl;
+    ac.overscan = table.overscan;
+    ac.colourPlaneEnable = table.colourPlaneEnable;
+    ac.horizontalPanning = table.horizontalPanning;
+    ac.colourSelect = 0;
+  }
+  Crtc& c = biosCrtc();
+  c = Crtc{};
+  c.registers = table.crtc;
 }
 
 bool VideoCard::Impl::setMode(uint8_t al) {
@@ -104,33 +173,24 @@ bool VideoCard::Impl::setMode(uint8_t al) {
   if (!found) return false;
   mode = *found;
 
-  gc.reset();
-  gc.miscellaneous = mode.text() ? 0x0E : 0x05;
-  seq.mapMask = 0x0F;
-  seq.memoryMode = mode.kind == ModeKind::Linear256 ? static_cast<uint8_t>(0x0E) : 0x06;
-  // A row of 320 pixels takes half the dot clock and 40 bytes of each plane.
-  const bool planarMode = mode.kind == ModeKind::Planar;
-  seq.clockingMode =
-      planarMode && mode.width == 320 ? kSeqEightDots | kSeqHalfDotClock : kSeqEightDots;
-  planarBus.decode();
-  crtc = Crtc{};
-  monoCrtc = Crtc{};
-  if (planarMode) crtc.registers[CrtcOffset] = static_cast<uint8_t>(mode.bytesPerRow() / 2);
+  loadModeRegisters(*modeRegisters(mode.number, profile.family));
   cgaModeControl = cgaModeControlFor(mode.number);
-  cgaColourSelect = mode.kind == ModeKind::Cga4 ? kCgaColourSelectPalette1 | kCgaColourSelectBright
-                    : mode.kind == ModeKind::Cga2 ? 0x0F
-                                                  : 0x00;
+  cgaColourSelect = mode.kind == ModeKind::Cga2 ? kCga2ColourSelect : kCgaColourSelect;
   if (mode.kind == ModeKind::MonoText && profile.hasHercules) {
     herc.modeControl = kHercVideoOn | kHercBlink;
   }
-  loadDefaultPalette();
+  loadDefaultDac();
   if (!(al & kKeepMemory)) clearModeMemory();
 
   shadow.assign(static_cast<size_t>(mode.rows) * mode.columns, ' ');
-  writeModeBiosData();
+  writeModeBiosData(al & kKeepMemory);
   installFont();
+  // A graphics mode keeps its table's cursor registers; the BIOS data area
+  // still holds the text shape.
   const uint16_t shape = biosWord(bda::kCursorShape);
-  setCursorShape(static_cast<uint8_t>(shape >> 8), static_cast<uint8_t>(shape & 0xFF));
+  if (mode.text()) {
+    setCursorShape(static_cast<uint8_t>(shape >> 8), static_cast<uint8_t>(shape & 0xFF));
+  }
   setCursorPosition(0, 0, 0);
   return true;
 }

@@ -214,9 +214,10 @@ TEST_F(Palettes, EachModeStartsWithItsDefaultColours) {
   EXPECT_EQ(attributeRegister(0), 1);
   EXPECT_EQ(errorOf([] { Color(15, 64); }), kErrIllegalFunctionCall);
   Screen(12);
-  EXPECT_EQ(dac(6), (std::array<int, 3>{42, 21, 0}));
-  EXPECT_EQ(dac(9), (std::array<int, 3>{21, 21, 63}));
-  EXPECT_EQ(dac(15), (std::array<int, 3>{63, 63, 63}));
+  // Each attribute shows the DAC entry its palette register names.
+  EXPECT_EQ(dac(attributeRegister(6)), (std::array<int, 3>{42, 21, 0}));
+  EXPECT_EQ(dac(attributeRegister(9)), (std::array<int, 3>{21, 21, 63}));
+  EXPECT_EQ(dac(attributeRegister(15)), (std::array<int, 3>{63, 63, 63}));
 }
 
 }  // namespace

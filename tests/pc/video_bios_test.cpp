@@ -3,10 +3,12 @@
 // answers adapter detection reads on every profile.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "pc/machine.hpp"
 #include "pc/video/card.hpp"
+#include "pc/video/palettes.hpp"
 #include "video_calls.hpp"
 
 namespace {
@@ -40,7 +42,8 @@ TEST(VideoBios, ModeSetWritesTheBiosDataAndTheFontVector) {
       {"vga", 0x10, 80, 24, 14, mq::pc::kFont8x14Offset, 0x8000},
       {"vga", 0x12, 80, 29, 16, mq::pc::kFont8x16Offset, 0xA000},
       {"vga", 0x11, 80, 29, 16, mq::pc::kFont8x16Offset, 0xA000},
-      {"vga", 0x13, 40, 24, 8, mq::pc::kFont8x8Offset, 0xFA00},
+      {"vga", 0x13, 40, 24, 8, mq::pc::kFont8x8Offset, 0x2000},  // as the BIOS's table has it
+      {"mcga", 0x13, 40, 24, 8, mq::pc::kFont8x8Offset, 0xFA00},
       {"vga", 0x03, 80, 24, 16, mq::pc::kFont8x16Offset, 0x1000},
       {"vga", 0x04, 40, 24, 8, mq::pc::kFont8x8Offset, 0x4000},
       {"vga", 0x06, 80, 24, 8, mq::pc::kFont8x8Offset, 0x4000},
@@ -139,19 +142,21 @@ TEST(VideoBios, ModeSetInstallsTheDefaultPaletteAndDac) {
   EXPECT_EQ(brown.ch(), 21);
   EXPECT_EQ(brown.cl(), 0);
 
-  // Mode 12h: the sixteen standard colours straight through the DAC.
+  // Mode 12h: the same palette registers and the 64 EGA colours in the
+  // DAC, the other entries black. A palette register set to an EGA colour
+  // value shows that colour (08h: dark blue); DAC entry 38h is colour 8's.
   call(pc, 0x0012);
-  const uint8_t dac12[16][3] = {{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
-                                {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
-                                {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
-                                {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
-  for (uint8_t i = 0; i < 16; ++i) {
-    const Regs r = call(pc, 0x1015, i);
-    EXPECT_EQ(r.dh(), dac12[i][0]) << int(i);
-    EXPECT_EQ(r.ch(), dac12[i][1]) << int(i);
-    EXPECT_EQ(r.cl(), dac12[i][2]) << int(i);
-    EXPECT_EQ(call(pc, 0x1007, i).bh(), i);
+  for (uint8_t i = 0; i < 16; ++i) EXPECT_EQ(call(pc, 0x1007, i).bh(), egaPalette[i]);
+  for (const uint8_t value : std::array<uint8_t, 4>{0x08, 0x14, 0x38, 0x3F}) {
+    const Regs r = call(pc, 0x1015, value);
+    const mq::pc::video::DacColour c = mq::pc::video::egaColour(value);
+    EXPECT_EQ((std::array<uint8_t, 3>{r.dh(), r.ch(), r.cl()}),
+              (std::array<uint8_t, 3>{c.red, c.green, c.blue}))
+        << int{value};
   }
+  EXPECT_EQ(call(pc, 0x1015, 0x08).cl(), 21);  // dark blue
+  const Regs beyond = call(pc, 0x1015, 0x40);
+  EXPECT_EQ(beyond.dh() | beyond.ch() | beyond.cl(), 0);
 }
 
 TEST(VideoBios, PaletteAndDacServicesSetAndReadBack) {

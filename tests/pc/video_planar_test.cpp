@@ -7,11 +7,13 @@
 
 #include "pc/machine.hpp"
 #include "pc/video/card.hpp"
+#include "video_calls.hpp"
 
 namespace {
 
 using mq::pc::Machine;
 using mq::pc::Profile;
+using mq::pc::testing::call;
 
 constexpr uint16_t kSeg = 0xA000;
 
@@ -121,6 +123,7 @@ TEST(VideoPlanar, EgaHasNoWriteMode3) {
 
 TEST(VideoPlanar, ReadLoadsTheLatchesAndAnswersTheSelectedPlane) {
   Machine pc{Profile::named("vga")};
+  call(pc, 0x0012);  // a 16-colour mode: the map mask reaches every plane
   fillPlanes(pc, 0x1234, {0x01, 0x02, 0x04, 0x08});
   for (uint8_t plane = 0; plane < 4; ++plane) {
     pc.outw(0x3CE, static_cast<uint16_t>(0x04 | plane << 8));
@@ -152,6 +155,7 @@ TEST(VideoPlanar, ColourCompareFindsThePixelsOfOneColour) {
 
 TEST(VideoPlanar, ResetStateThenPointOfColour5SetsPlanes0And2) {
   Machine pc{Profile::named("ega")};
+  call(pc, 0x0010);
   pc.out(0x3CE, 0x08);  // bit mask by index then data byte, as LineVE does
   pc.out(0x3CF, 0x80);
   pc.outw(0x3CE, 0x0205);

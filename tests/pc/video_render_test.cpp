@@ -50,8 +50,12 @@ TEST(VideoRender, PlanarModesThroughPaletteAndDac) {
   Frame f = render(pc);
   ASSERT_EQ(f.height, 480);
   EXPECT_EQ(at(f, 5, 479), (Rgb{85, 85, 255}));
-  call(pc, 0x1010, 9, 0x0000, 0x3F00);  // DAC 9 = pure red
+  // Colour 9 shows DAC entry 39h, as its palette register holds; a program
+  // that puts an EGA colour value into the register shows that colour.
+  call(pc, 0x1010, 0x39, 0x0000, 0x3F00);  // DAC 39h = pure red
   EXPECT_EQ(at(render(pc), 5, 479), (Rgb{255, 0, 0}));
+  call(pc, 0x1000, 0x0809);  // register 9 = 08h, dark blue
+  EXPECT_EQ(at(render(pc), 5, 479), (Rgb{0, 0, 85}));
 }
 
 TEST(VideoRender, TheCrtcStartAddressChoosesTheShownPage) {

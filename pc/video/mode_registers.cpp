@@ -1,0 +1,321 @@
+// The parameter tables of the video BIOS: for each mode, the values its
+// registers take, as the IBM EGA and VGA BIOSes and the PC BIOS (for the
+// CGA's and monochrome card's 6845) load them.
+#include "pc/video/mode_registers.hpp"
+
+#include <span>
+
+#include "pc/video/palettes.hpp"
+
+namespace mq::pc::video {
+namespace {
+
+using Crtc25 = std::array<uint8_t, kCrtcRegisterCount>;
+using Palette = std::array<uint8_t, kAcPaletteRegisters>;
+
+// Mode 04h: the background, then light cyan, light magenta and white as a
+// 200-line monitor reads them (bit 4 the intensity); mode 06h: white.
+constexpr Palette kCga4Palette = {0x00, 0x13, 0x15, 0x17, 0x02, 0x04, 0x06, 0x07,
+                                  0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17};
+constexpr Palette kCga2Palette = {0x00, 0x17, 0x17, 0x17, 0x17, 0x17, 0x17, 0x17,
+                                  0x17, 0x17, 0x17, 0x17, 0x17, 0x17, 0x17, 0x17};
+// Mode 0Fh: plane 0 is the video bit (08h), plane 2 the intensity (18h).
+constexpr Palette kMonoGraphicsPalette = {0x00, 0x08, 0x00, 0x00, 0x18, 0x18, 0x00, 0x00,
+                                          0x00, 0x08, 0x00, 0x00, 0x00, 0x18, 0x00, 0x00};
+// Mode 11h: odd pixel values show white.
+constexpr Palette kTwoColourPalette = {0x00, 0x3F, 0x00, 0x3F, 0x00, 0x3F, 0x00, 0x3F,
+                                       0x00, 0x3F, 0x00, 0x3F, 0x00, 0x3F, 0x00, 0x3F};
+constexpr Palette kIdentityPalette = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07,
+                                      0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F};
+
+// Graphics controller 0-8: text (odd/even, B800h), the CGA modes (04h with
+// the shift register's 2-bit interleave), the 16-colour modes, mode 0Fh
+// (planes 0 and 2 compared) and 256 colours.
+constexpr std::array<uint8_t, kGcLoadedCount> kGcText = {0x00, 0x00, 0x00, 0x00, 0x00,
+                                                         0x10, 0x0E, 0x00, 0xFF};
+constexpr std::array<uint8_t, kGcLoadedCount> kGcCga4 = {0x00, 0x00, 0x00, 0x00, 0x00,
+                                                         0x30, 0x0F, 0x00, 0xFF};
+constexpr std::array<uint8_t, kGcLoadedCount> kGcCga2 = {0x00, 0x00, 0x00, 0x00, 0x00,
+                                                         0x00, 0x0D, 0x00, 0xFF};
+constexpr std::array<uint8_t, kGcLoadedCount> kGcPlanar = {0x00, 0x00, 0x00, 0x00, 0x00,
+                                                           0x00, 0x05, 0x0F, 0xFF};
+constexpr std::array<uint8_t, kGcLoadedCount> kGcMonoGraphics = {0x00, 0x00, 0x00, 0x00, 0x00,
+                                                                 0x00, 0x05, 0x05, 0xFF};
+constexpr std::array<uint8_t, kGcLoadedCount> kGc256 = {0x00, 0x00, 0x00, 0x00, 0x00,
+                                                        0x40, 0x05, 0x0F, 0xFF};
+
+// --- VGA: 400-line text and 200-line modes double-scanned, 350 and 480 lines.
+
+constexpr Crtc25 kVgaTextCrtc = {0x5F, 0x4F, 0x50, 0x82, 0x55, 0x81, 0xBF, 0x1F, 0x00,
+                                 0x4F, 0x0D, 0x0E, 0x00, 0x00, 0x00, 0x00, 0x9C, 0x8E,
+                                 0x8F, 0x28, 0x1F, 0x96, 0xB9, 0xA3, 0xFF};
+constexpr Crtc25 kVga320Crtc = {0x2D, 0x27, 0x28, 0x90, 0x2B, 0x80, 0xBF, 0x1F, 0x00,
+                                0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x9C, 0x8E,
+                                0x8F, 0x14, 0x00, 0x96, 0xB9, 0xE3, 0xFF};
+constexpr Crtc25 kVga640x200Crtc = {0x5F, 0x4F, 0x50, 0x82, 0x54, 0x80, 0xBF, 0x1F, 0x00,
+                                    0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x9C, 0x8E,
+                                    0x8F, 0x28, 0x00, 0x96, 0xB9, 0xE3, 0xFF};
+constexpr Crtc25 kVga350Crtc = {0x5F, 0x4F, 0x50, 0x82, 0x54, 0x80, 0xBF, 0x1F, 0x00,
+                                0x40, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x83, 0x85,
+                                0x5D, 0x28, 0x0F, 0x63, 0xBA, 0xE3, 0xFF};
+constexpr Crtc25 kVga480Crtc = {0x5F, 0x4F, 0x50, 0x82, 0x54, 0x80, 0x0B, 0x3E, 0x00,
+                                0x40, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xEA, 0x8C,
+                                0xDF, 0x28, 0x00, 0xE7, 0x04, 0xE3, 0xFF};
+
+// The CGA modes: two scan lines a character row, address bit 13 from the
+// row scan counter (mode control bit 0 clear), so the rows interleave.
+constexpr Crtc25 cgaOnVga(Crtc25 crtc, uint8_t offset, uint8_t modeControl) {
+  crtc[CrtcMaximumScanLine] = 0xC1;
+  crtc[CrtcOffset] = offset;
+  crtc[CrtcModeControl] = modeControl;
+  return crtc;
+}
+
+constexpr ModeRegisters kVgaText = {.sequencer = {0x00, 0x03, 0x00, 0x02},
+                                    .miscOutput = 0x67,
+                                    .crtc = kVgaTextCrtc,
+                                    .palette = kEgaDefaultPalette,
+                                    .acModeControl = 0x0C,
+                                    .overscan = 0x00,
+                                    .colourPlaneEnable = 0x0F,
+                                    .horizontalPanning = 0x08,
+                                    .graphics = kGcText};
+constexpr ModeRegisters kVgaCga4 = {.sequencer = {0x09, 0x03, 0x00, 0x02},
+                                    .miscOutput = 0x63,
+                                    .crtc = cgaOnVga(kVga320Crtc, 0x14, 0xA2),
+                                    .palette = kCga4Palette,
+                                    .acModeControl = 0x01,
+                                    .overscan = 0x00,
+                                    .colourPlaneEnable = 0x03,
+                                    .horizontalPanning = 0x00,
+                                    .graphics = kGcCga4};
+constexpr ModeRegisters kVgaCga2 = {.sequencer = {0x01, 0x01, 0x00, 0x06},
+                                    .miscOutput = 0x63,
+                                    .crtc = cgaOnVga(kVga640x200Crtc, 0x28, 0xC2),
+                                    .palette = kCga2Palette,
+                                    .acModeControl = 0x01,
+                                    .overscan = 0x00,
+                                    .colourPlaneEnable = 0x01,
+                                    .horizontalPanning = 0x00,
+                                    .graphics = kGcCga2};
+constexpr ModeRegisters kVga0D = {.sequencer = {0x09, 0x0F, 0x00, 0x06},
+                                  .miscOutput = 0x63,
+                                  .crtc = kVga320Crtc,
+                                  .palette = kTwoHundredLinePalette,
+                                  .acModeControl = 0x01,
+                                  .overscan = 0x00,
+                                  .colourPlaneEnable = 0x0F,
+                                  .horizontalPanning = 0x00,
+                                  .graphics = kGcPlanar};
+constexpr ModeRegisters kVga0E = {.sequencer = {0x01, 0x0F, 0x00, 0x06},
+                                  .miscOutput = 0x63,
+                                  .crtc = kVga640x200Crtc,
+                                  .palette = kTwoHundredLinePalette,
+                                  .acModeControl = 0x01,
+                                  .overscan = 0x00,
+                                  .colourPlaneEnable = 0x0F,
+                                  .horizontalPanning = 0x00,
+                                  .graphics = kGcPlanar};
+constexpr ModeRegisters kVga0F = {.sequencer = {0x01, 0x0F, 0x00, 0x06},
+                                  .miscOutput = 0xA2,
+                                  .crtc = kVga350Crtc,
+                                  .palette = kMonoGraphicsPalette,
+                                  .acModeControl = 0x0B,
+                                  .overscan = 0x00,
+                                  .colourPlaneEnable = 0x05,
+                                  .horizontalPanning = 0x00,
+                                  .graphics = kGcMonoGraphics};
+constexpr ModeRegisters kVga10 = {.sequencer = {0x01, 0x0F, 0x00, 0x06},
+                                  .miscOutput = 0xA3,
+                                  .crtc = kVga350Crtc,
+                                  .palette = kEgaDefaultPalette,
+                                  .acModeControl = 0x01,
+                                  .overscan = 0x00,
+                                  .colourPlaneEnable = 0x0F,
+                                  .horizontalPanning = 0x00,
+                                  .graphics = kGcPlanar};
+constexpr Crtc25 kVga11Crtc = [] {
+  Crtc25 crtc = kVga480Crtc;
+  crtc[CrtcModeControl] = 0xC3;
+  return crtc;
+}();
+constexpr ModeRegisters kVga11 = {.sequencer = {0x01, 0x0F, 0x00, 0x06},
+                                  .miscOutput = 0xE3,
+                                  .crtc = kVga11Crtc,
+                                  .palette = kTwoColourPalette,
+                                  .acModeControl = 0x01,
+                                  .overscan = 0x00,
+                                  .colourPlaneEnable = 0x0F,
+                                  .horizontalPanning = 0x00,
+                                  .graphics = kGcPlanar};
+constexpr ModeRegisters kVga12 = {.sequencer = {0x01, 0x0F, 0x00, 0x06},
+                                  .miscOutput = 0xE3,
+                                  .crtc = kVga480Crtc,
+                                  .palette = kEgaDefaultPalette,
+                                  .acModeControl = 0x01,
+                                  .overscan = 0x00,
+                                  .colourPlaneEnable = 0x0F,
+                                  .horizontalPanning = 0x00,
+                                  .graphics = kGcPlanar};
+// Mode 13h: 400 lines, two scan lines a row, addresses counted in double words.
+constexpr Crtc25 kVga13Crtc = {0x5F, 0x4F, 0x50, 0x82, 0x54, 0x80, 0xBF, 0x1F, 0x00,
+                               0x41, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x9C, 0x8E,
+                               0x8F, 0x28, 0x40, 0x96, 0xB9, 0xA3, 0xFF};
+constexpr ModeRegisters kVga13 = {.sequencer = {0x01, 0x0F, 0x00, 0x0E},
+                                  .miscOutput = 0x63,
+                                  .crtc = kVga13Crtc,
+                                  .palette = kIdentityPalette,
+                                  .acModeControl = 0x41,
+                                  .overscan = 0x00,
+                                  .colourPlaneEnable = 0x0F,
+                                  .horizontalPanning = 0x00,
+                                  .graphics = kGc256};
+
+// The MCGA's text has 8-dot cells; its other modes keep the VGA's timing.
+constexpr ModeRegisters kMcgaText = [] {
+  ModeRegisters r = kVgaText;
+  r.sequencer[0] = 0x01;
+  r.horizontalPanning = 0x00;
+  return r;
+}();
+
+// --- EGA with an enhanced colour display: 350-line text and modes 0Fh,
+// 10h; 200 lines for the CGA modes and 0Dh, 0Eh.
+
+constexpr ModeRegisters kEgaText = {
+    .sequencer = {0x01, 0x03, 0x00, 0x03},
+    .miscOutput = 0xA7,
+    .crtc = {0x5B, 0x4F, 0x53, 0x37, 0x51, 0x5B, 0x6C, 0x1F, 0x00, 0x0D, 0x0B, 0x0C, 0x00,
+             0x00, 0x00, 0x00, 0x5E, 0x2B, 0x5D, 0x28, 0x0F, 0x5E, 0x0A, 0xA3, 0xFF},
+    .palette = kEgaDefaultPalette,
+    .acModeControl = 0x08,
+    .overscan = 0x00,
+    .colourPlaneEnable = 0x0F,
+    .horizontalPanning = 0x00,
+    .graphics = kGcText};
+constexpr Crtc25 kEga320Crtc = {0x37, 0x27, 0x2D, 0x37, 0x30, 0x14, 0x04, 0x11, 0x00,
+                                0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xE1, 0x24,
+                                0xC7, 0x14, 0x00, 0xE0, 0xF0, 0xE3, 0xFF};
+constexpr Crtc25 kEga640x200Crtc = {0x70, 0x4F, 0x59, 0x2D, 0x5E, 0x06, 0x04, 0x11, 0x00,
+                                    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xE0, 0x23,
+                                    0xC7, 0x28, 0x00, 0xDF, 0xEF, 0xE3, 0xFF};
+constexpr Crtc25 cgaOnEga(Crtc25 crtc, uint8_t modeControl) {
+  crtc[CrtcMaximumScanLine] = 0x01;
+  crtc[CrtcModeControl] = modeControl;
+  return crtc;
+}
+constexpr ModeRegisters kEgaCga4 = {.sequencer = {0x0B, 0x03, 0x00, 0x02},
+                                    .miscOutput = 0x23,
+                                    .crtc = cgaOnEga(kEga320Crtc, 0xA2),
+                                    .palette = kCga4Palette,
+                                    .acModeControl = 0x01,
+                                    .overscan = 0x00,
+                                    .colourPlaneEnable = 0x03,
+                                    .horizontalPanning = 0x00,
+                                    .graphics = kGcCga4};
+constexpr ModeRegisters kEgaCga2 = {.sequencer = {0x01, 0x01, 0x00, 0x06},
+                                    .miscOutput = 0x23,
+                                    .crtc = cgaOnEga(kEga640x200Crtc, 0xC2),
+                                    .palette = kCga2Palette,
+                                    .acModeControl = 0x01,
+                                    .overscan = 0x00,
+                                    .colourPlaneEnable = 0x01,
+                                    .horizontalPanning = 0x00,
+                                    .graphics = kGcCga2};
+constexpr ModeRegisters kEga0D = {.sequencer = {0x0B, 0x0F, 0x00, 0x06},
+                                  .miscOutput = 0x23,
+                                  .crtc = kEga320Crtc,
+                                  .palette = kTwoHundredLinePalette,
+                                  .acModeControl = 0x01,
+                                  .overscan = 0x00,
+                                  .colourPlaneEnable = 0x0F,
+                                  .horizontalPanning = 0x00,
+                                  .graphics = kGcPlanar};
+constexpr ModeRegisters kEga0E = {.sequencer = {0x01, 0x0F, 0x00, 0x06},
+                                  .miscOutput = 0x23,
+                                  .crtc = kEga640x200Crtc,
+                                  .palette = kTwoHundredLinePalette,
+                                  .acModeControl = 0x01,
+                                  .overscan = 0x00,
+                                  .colourPlaneEnable = 0x0F,
+                                  .horizontalPanning = 0x00,
+                                  .graphics = kGcPlanar};
+// Mode 0Fh has the monochrome display's timing.
+constexpr ModeRegisters kEga0F = {
+    .sequencer = {0x01, 0x0F, 0x00, 0x06},
+    .miscOutput = 0xA2,
+    .crtc = {0x60, 0x4F, 0x56, 0x1A, 0x50, 0xE0, 0x70, 0x1F, 0x00, 0x00, 0x00, 0x00, 0x00,
+             0x00, 0x00, 0x00, 0x5E, 0x2E, 0x5D, 0x28, 0x0D, 0x5E, 0x6E, 0xE3, 0xFF},
+    .palette = kMonoGraphicsPalette,
+    .acModeControl = 0x0B,
+    .overscan = 0x00,
+    .colourPlaneEnable = 0x05,
+    .horizontalPanning = 0x00,
+    .graphics = kGcMonoGraphics};
+constexpr ModeRegisters kEga10 = {
+    .sequencer = {0x01, 0x0F, 0x00, 0x06},
+    .miscOutput = 0xA7,
+    .crtc = {0x5B, 0x4F, 0x53, 0x37, 0x52, 0x00, 0x6C, 0x1F, 0x00, 0x00, 0x00, 0x00, 0x00,
+             0x00, 0x00, 0x00, 0x5E, 0x2B, 0x5D, 0x28, 0x0F, 0x5F, 0x0A, 0xE3, 0xFF},
+    .palette = kEgaDefaultPalette,
+    .acModeControl = 0x01,
+    .overscan = 0x00,
+    .colourPlaneEnable = 0x0F,
+    .horizontalPanning = 0x00,
+    .graphics = kGcPlanar};
+
+// --- The 6845 of the CGA and of the monochrome cards (MDA, Hercules text).
+
+constexpr ModeRegisters kCgaText = {.crtc = {0x71, 0x50, 0x5A, 0x0A, 0x1F, 0x06, 0x19, 0x1C, 0x02,
+                                             0x07, 0x06, 0x07, 0x00, 0x00, 0x00, 0x00}};
+constexpr ModeRegisters kCgaGraphics = {.crtc = {0x38, 0x28, 0x2D, 0x0A, 0x7F, 0x06, 0x64, 0x70,
+                                                 0x02, 0x01, 0x06, 0x07, 0x00, 0x00, 0x00, 0x00}};
+constexpr ModeRegisters kMonoText = {.crtc = {0x61, 0x50, 0x52, 0x0F, 0x19, 0x06, 0x19, 0x19, 0x02,
+                                              0x0D, 0x0B, 0x0C, 0x00, 0x00, 0x00, 0x00}};
+
+// Each family's modes and their tables.
+struct ModeTable {
+  uint8_t mode;
+  const ModeRegisters* registers;
+};
+
+constexpr ModeTable kVgaModes[] = {{0x02, &kVgaText}, {0x03, &kVgaText}, {0x04, &kVgaCga4},
+                                   {0x06, &kVgaCga2}, {0x0D, &kVga0D},   {0x0E, &kVga0E},
+                                   {0x0F, &kVga0F},   {0x10, &kVga10},   {0x11, &kVga11},
+                                   {0x12, &kVga12},   {0x13, &kVga13}};
+constexpr ModeTable kEgaModes[] = {{0x02, &kEgaText}, {0x03, &kEgaText}, {0x04, &kEgaCga4},
+                                   {0x06, &kEgaCga2}, {0x0D, &kEga0D},   {0x0E, &kEga0E},
+                                   {0x0F, &kEga0F},   {0x10, &kEga10}};
+constexpr ModeTable kMcgaModes[] = {{0x02, &kMcgaText}, {0x03, &kMcgaText}, {0x04, &kVgaCga4},
+                                    {0x06, &kVgaCga2},  {0x11, &kVga11},    {0x13, &kVga13}};
+constexpr ModeTable kCgaModes[] = {
+    {0x02, &kCgaText}, {0x03, &kCgaText}, {0x04, &kCgaGraphics}, {0x06, &kCgaGraphics}};
+constexpr ModeTable kMonoModes[] = {{0x02, &kMonoText}, {0x03, &kMonoText}, {0x07, &kMonoText}};
+
+std::span<const ModeTable> modesOf(VideoFamily family) {
+  switch (family) {
+    case VideoFamily::Vga:
+      return kVgaModes;
+    case VideoFamily::Ega:
+      return kEgaModes;
+    case VideoFamily::Mcga:
+      return kMcgaModes;
+    case VideoFamily::Cga:
+      return kCgaModes;
+    case VideoFamily::Hercules:
+    case VideoFamily::Mda:
+      return kMonoModes;
+  }
+  return {};
+}
+
+}  // namespace
+
+const ModeRegisters* modeRegisters(uint8_t mode, VideoFamily family) {
+  for (const ModeTable& t : modesOf(family)) {
+    if (t.mode == mode) return t.registers;
+  }
+  return nullptr;
+}
+
+}  // namespace mq::pc::video
