@@ -1,17 +1,22 @@
 // The picture the monitor shows, in the mode's native size: the planar,
 // CGA, 256-colour and text modes of the colour card through its attribute
-// palette and DAC as the adapter applies them, from the page the CRTC start
-// address shows; the Hercules card's text or graphics page; the text cursor
-// and blinking characters timed by the frame count.
+// palette and DAC as the adapter applies them; the Hercules card's text or
+// graphics page; the text cursor and blinking characters timed by the frame
+// count. Its width, height, row length and start come from the CRT
+// controller's registers (raster.hpp), as a monitor's picture does: the
+// BIOS's modes show 640 x 350, 640 x 480, 320 x 200 and so on, and a
+// program that changes the registers sees the picture change.
 //
-// Text modes are shown as the adapter shows them: 720 x 400 with 9-dot cells
-// on a VGA, 640 x 400 on an MCGA, 640 x 350 on an EGA, 640 x 200 on a CGA,
-// 720 x 350 on a monochrome or Hercules card.
+// Text cells are 9 dots wide on a VGA whose sequencer says so and on the
+// monochrome and Hercules cards, 8 elsewhere; their height is the
+// controller's scan lines a row, drawn from the BIOS font of that height.
+#include <algorithm>
 #include <array>
 
 #include "pc/machine.hpp"
 #include "pc/video/card.hpp"
 #include "pc/video/palettes.hpp"
+#include "pc/video/raster.hpp"
 
 namespace mq::pc {
 
@@ -26,11 +31,13 @@ struct Rgb {
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kMonoNormal{0xC0, 0xC0, 0xC0};
 constexpr Rgb kMonoBright{0xFF, 0xFF, 0xFF};
-constexpr int kHercWidth = 720;
-constexpr int kHercHeight = 348;
-constexpr uint32_t kHercBytesPerRow = 90;
-constexpr uint32_t kHercBank = 0x2000;
-constexpr uint32_t kCgaBank = 0x2000;
+// The 6845's character clock: 16 dots in the Hercules graphics mode and the
+// CGA's 640-dot one, 8 in the CGA's 320-dot mode.
+constexpr int kWideCharacterDots = 16;
+constexpr int kCharacterDots = 8;
+// The 6845's banks: the CGA's graphics modes read two, the Hercules card's four.
+constexpr uint8_t kCgaBankBits = 0x01;
+constexpr uint8_t kHerculesBankBits = 0x03;
 // The cursor blinks every 8 frames, blinking characters every 16.
 constexpr uint64_t kCursorBlinkFrames = 8;
 constexpr uint64_t kCharBlinkFrames = 16;
@@ -73,11 +80,21 @@ constexpr std::array<uint32_t, 256> makeNibbleSpread() {
 }
 constexpr std::array<uint32_t, 256> kNibbleSpread = makeNibbleSpread();
 
-struct TextLayout {
-  int cellWidth = 8;
-  int cellHeight = 16;
-  uint16_t fontOffset = kFont8x16Offset;
+// The dots of a row, whole bytes of pixels up to the monitor's limit.
+int dotsOf(int columns, int dotsPerColumn) {
+  return std::clamp(columns * dotsPerColumn, 1, kMaxRasterWidth);
+}
+
+// The BIOS font for a cell of this height, and the height of its glyphs.
+struct CellFont {
+  uint16_t offset;
+  int height;
 };
+CellFont fontFor(int cellHeight) {
+  if (cellHeight >= 16) return {kFont8x16Offset, 16};
+  if (cellHeight >= 14) return {kFont8x14Offset, 14};
+  return {kFont8x8Offset, 8};
+}
 
 }  // namespace
 
@@ -113,18 +130,27 @@ std::array<Rgb, 16> attributeColours(const VideoCard::Impl& card) {
   return colours;
 }
 
-// Each row shows width / 8 bytes of the planes; the next row starts where
-// the CRTC offset register says, counted in words.
+// The colour card's controller: a 6845 on the CGA (its graphics modes read
+// two banks), the EGA/VGA controller on the others.
+Raster colourRaster(const VideoCard::Impl& card) {
+  const VideoFamily f = card.profile.family;
+  if (f == VideoFamily::Cga) {
+    return crtc6845Raster(card.crtc, card.mode.graphics() ? kCgaBankBits : 0);
+  }
+  return egaVgaRaster(card.crtc, f == VideoFamily::Vga || f == VideoFamily::Mcga);
+}
+
+// Each row shows 8 pixels of the planes for each character clock.
 void renderPlanar(const VideoCard::Impl& card, Frame& frame) {
-  const int height = card.mode.height;
-  prepare(frame, card.mode.width, height);
+  const Raster raster = colourRaster(card);
+  const int width = dotsOf(raster.columns, kCharacterDots);
+  prepare(frame, width, raster.lines);
   const std::array<Rgb, 16> colours = attributeColours(card);
   const uint32_t* cells = card.planar.cells();
   uint8_t* out = frame.rgb.data();
-  const auto columns = static_cast<uint32_t>(card.mode.width / 8);
-  const uint32_t stride = 2u * card.crtc.offset();
-  uint32_t rowStart = card.crtc.startAddress();
-  for (int y = 0; y < height; ++y, rowStart += stride) {
+  const auto columns = static_cast<uint32_t>(width / kCharacterDots);
+  for (int y = 0; y < raster.lines; ++y) {
+    const uint32_t rowStart = raster.lineStart(y);
     for (uint32_t column = 0; column < columns; ++column) {
       const uint32_t cell = cells[(rowStart + column) & 0xFFFF];
       const uint32_t pixels =
@@ -135,24 +161,35 @@ void renderPlanar(const VideoCard::Impl& card, Frame& frame) {
   }
 }
 
+// A byte a pixel, two dots each: four pixels a character clock.
 void renderLinear256(const VideoCard::Impl& card, Frame& frame) {
-  prepare(frame, 320, 200);
+  const Raster raster = colourRaster(card);
+  const int width = dotsOf(raster.columns, kCharacterDots / 2);
+  prepare(frame, width, raster.lines);
   std::array<Rgb, 256> colours{};
   for (size_t i = 0; i < 256; ++i) {
     const Rgb c = fromDac(card.dac.colours[i & card.dac.pelMask]);
     colours[i] = card.profile.monochromeDisplay ? grey(c) : c;
   }
   uint8_t* out = frame.rgb.data();
-  for (uint32_t i = 0; i < 320u * 200u; ++i) put(out, colours[card.linearRam.read(i)]);
+  for (int y = 0; y < raster.lines; ++y) {
+    const uint32_t rowStart = raster.lineStart(y);
+    for (int x = 0; x < width; ++x) {
+      put(out, colours[card.linearRam.read(rowStart + static_cast<uint32_t>(x))]);
+    }
+  }
 }
 
 void renderLinear2(const VideoCard::Impl& card, Frame& frame) {
-  prepare(frame, 640, 480);
+  const Raster raster = colourRaster(card);
+  const int width = dotsOf(raster.columns, kCharacterDots);
+  prepare(frame, width, raster.lines);
   const std::array<Rgb, 16> colours = attributeColours(card);
   uint8_t* out = frame.rgb.data();
-  for (uint32_t y = 0; y < 480; ++y) {
-    for (uint32_t x = 0; x < 640; ++x) {
-      const bool on = (card.linearRam.read(y * 80 + x / 8) >> (7 - (x & 7))) & 1;
+  for (int y = 0; y < raster.lines; ++y) {
+    const uint32_t rowStart = raster.lineStart(y);
+    for (uint32_t x = 0; x < static_cast<uint32_t>(width); ++x) {
+      const bool on = (card.linearRam.read(rowStart + x / 8) >> (7 - (x & 7))) & 1;
       put(out, colours[on ? 15 : 0]);
     }
   }
@@ -161,7 +198,13 @@ void renderLinear2(const VideoCard::Impl& card, Frame& frame) {
 // The CGA modes: two banks, even rows at 0000h and odd rows at 2000h.
 void renderCga(const VideoCard::Impl& card, Frame& frame) {
   const bool fourColour = card.mode.kind == ModeKind::Cga4;
-  prepare(frame, fourColour ? 320 : 640, 200);
+  const Raster raster = colourRaster(card);
+  // The CGA's own 640-dot mode clocks 16 dots a character; the EGA and VGA
+  // halve their dot clock for the 320-dot one instead.
+  const bool cgaCard = card.profile.family == VideoFamily::Cga;
+  const int width =
+      dotsOf(raster.columns, cgaCard && !fourColour ? kWideCharacterDots : kCharacterDots);
+  prepare(frame, width, raster.lines);
   const std::array<Rgb, 16> colours = attributeColours(card);
   std::array<Rgb, 4> pixelColours{};
   if (hasPlanar(card.profile.family)) {
@@ -177,42 +220,45 @@ void renderCga(const VideoCard::Impl& card, Frame& frame) {
     }
     if (!fourColour) pixelColours[1] = colours[select & 0x0F];
   }
+  const int pixelsPerByte = fourColour ? 4 : 8;
   uint8_t* out = frame.rgb.data();
-  for (uint32_t y = 0; y < 200; ++y) {
-    const uint32_t row = (y & 1 ? kCgaBank : 0) + (y >> 1) * 80;
-    for (uint32_t b = 0; b < 80; ++b) {
-      const uint8_t byte = card.colourRam.read(row + b);
-      if (fourColour) {
-        for (int shift = 6; shift >= 0; shift -= 2) put(out, pixelColours[(byte >> shift) & 3]);
-      } else {
-        for (int bit = 7; bit >= 0; --bit) put(out, pixelColours[(byte >> bit) & 1]);
+  for (int y = 0; y < raster.lines; ++y) {
+    const uint32_t row = raster.lineStart(y);
+    for (int x = 0; x < width; x += pixelsPerByte) {
+      const uint8_t byte = card.colourRam.read(row + static_cast<uint32_t>(x / pixelsPerByte));
+      for (int i = 0; i < pixelsPerByte; ++i) {
+        const int index = fourColour ? (byte >> (6 - 2 * i)) & 3 : (byte >> (7 - i)) & 1;
+        put(out, pixelColours[static_cast<size_t>(index)]);
       }
     }
   }
 }
 
-// One text screen of 80 x 25 cells from `ram`, with `colourOf` turning an
-// attribute and a foreground flag into a colour.
+// One text screen from `ram`, its cells as the controller's raster lays
+// them out, with `colourOf` turning an attribute and a foreground flag into
+// a colour.
 template <typename ColourOf>
 void renderTextCells(const VideoCard::Impl& card, const VideoRam& ram, const Crtc& crtc,
-                     const TextLayout& layout, bool mono, ColourOf colourOf, Frame& frame) {
-  const int columns = 80;
-  const int rows = 25;
-  prepare(frame, columns * layout.cellWidth, rows * layout.cellHeight);
+                     const Raster& raster, int cellWidth, bool mono, ColourOf colourOf,
+                     Frame& frame) {
+  const int cellHeight = raster.rowScans;
+  const int columns = std::max(1, std::min(raster.columns, kMaxRasterWidth / cellWidth));
+  const int rows = std::max(1, std::min(raster.rows, kMaxRasterLines / cellHeight));
+  const CellFont font = fontFor(cellHeight);
+  prepare(frame, columns * cellWidth, rows * cellHeight);
   const uint64_t frameNumber = card.machine.clock().frameNumber();
   const bool cursorPhase = (frameNumber / kCursorBlinkFrames) % 2 == 0;
   const bool blinkPhase = (frameNumber / kCharBlinkFrames) % 2 == 0;
   const bool blinkEnabled = card.ac.blinkEnabled() || !hasPlanar(card.profile.family);
-  const uint32_t start = crtc.startAddress();
-  const uint32_t cursorCell = static_cast<uint32_t>(crtc.cursorAddress() - start) & 0xFFFF;
+  const uint32_t cursorAt = crtc.cursorAddress() * raster.addressUnit;
   const bool cursorShown = !(crtc.cursorStart() & kCursorOff) && cursorPhase;
   const int cursorFirst = crtc.cursorStart() & 0x1F;
   const int cursorLast = crtc.cursorEnd() & 0x1F;
   const int width = frame.width;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      const uint32_t cell = static_cast<uint32_t>(row * columns + column);
-      const uint32_t at = (start + cell) * 2;
+      const uint32_t at = raster.start + static_cast<uint32_t>(row) * raster.rowBytes +
+                          2u * static_cast<uint32_t>(column);
       const uint8_t code = ram.read(at);
       const uint8_t attribute = ram.read(at + 1);
       bool hidden = blinkEnabled && (attribute & 0x80) && !blinkPhase;
@@ -221,24 +267,26 @@ void renderTextCells(const VideoCard::Impl& card, const VideoRam& ram, const Crt
       const Rgb fg = colourOf(shownAttribute, true);
       const Rgb bg = colourOf(shownAttribute, false);
       const bool underline = mono && (attribute & 0x77) == 0x01;
-      for (int line = 0; line < layout.cellHeight; ++line) {
-        uint8_t bits = card.machine.peek(Machine::physical(
-            kRomSegment,
-            static_cast<uint16_t>(layout.fontOffset + code * layout.cellHeight + line)));
+      const bool cursorCell = cursorShown && ((at ^ cursorAt) & ram.mask()) == 0;
+      for (int line = 0; line < cellHeight; ++line) {
+        uint8_t bits = 0;
+        if (line < font.height) {
+          bits = card.machine.peek(Machine::physical(
+              kRomSegment, static_cast<uint16_t>(font.offset + code * font.height + line)));
+        }
         if (hidden) bits = 0;
-        if (underline && line == layout.cellHeight - 1) bits = 0xFF;
-        const bool cursorLine =
-            cursorShown && cell == cursorCell && line >= cursorFirst && line <= cursorLast;
+        if (underline && line == cellHeight - 1) bits = 0xFF;
+        const bool cursorLine = cursorCell && line >= cursorFirst && line <= cursorLast;
         if (cursorLine) bits = 0xFF;
         // The ninth dot repeats the eighth for the line-drawing characters.
         const bool ninth =
-            layout.cellWidth == 9 &&
+            cellWidth == 9 &&
             (cursorLine || (code >= kLineGraphicsFirst && code <= kLineGraphicsLast && (bits & 1)));
-        uint8_t* out = &frame.rgb[(static_cast<size_t>(row * layout.cellHeight + line) * width +
-                                   static_cast<size_t>(column * layout.cellWidth)) *
+        uint8_t* out = &frame.rgb[(static_cast<size_t>(row * cellHeight + line) * width +
+                                   static_cast<size_t>(column * cellWidth)) *
                                   3];
         for (int bit = 7; bit >= 0; --bit) put(out, (bits >> bit) & 1 ? fg : bg);
-        if (layout.cellWidth == 9) put(out, ninth ? fg : bg);
+        if (cellWidth == 9) put(out, ninth ? fg : bg);
       }
     }
   }
@@ -253,25 +301,13 @@ Rgb monoColour(uint8_t attribute, bool foreground) {
 }
 
 void renderMonoText(const VideoCard::Impl& card, const VideoRam& ram, Frame& frame) {
-  renderTextCells(card, ram, card.monoCrtc, {9, 14, kFont8x14Offset}, true, monoColour, frame);
+  const Raster raster = crtc6845Raster(card.monoCrtc, 0);
+  renderTextCells(card, ram, card.monoCrtc, raster, 9, true, monoColour, frame);
 }
 
 void renderColourText(const VideoCard::Impl& card, Frame& frame) {
-  TextLayout layout;
-  switch (card.profile.family) {
-    case VideoFamily::Vga:
-      layout = {9, 16, kFont8x16Offset};
-      break;
-    case VideoFamily::Mcga:
-      layout = {8, 16, kFont8x16Offset};
-      break;
-    case VideoFamily::Ega:
-      layout = {8, 14, kFont8x14Offset};
-      break;
-    default:
-      layout = {8, 8, kFont8x8Offset};
-      break;
-  }
+  const bool nineDots =
+      card.profile.family == VideoFamily::Vga && !(card.seq.clockingMode & kSeqEightDots);
   const std::array<Rgb, 16> colours = attributeColours(card);
   // Mode 02h turns the colour burst off: a CGA monitor shows grey shades.
   const bool burstOff = card.profile.family == VideoFamily::Cga && card.mode.number == 0x02;
@@ -279,7 +315,8 @@ void renderColourText(const VideoCard::Impl& card, Frame& frame) {
     const Rgb c = colours[foreground ? attribute & 0x0F : (attribute >> 4) & 0x0F];
     return burstOff ? grey(c) : c;
   };
-  renderTextCells(card, card.colourRam, card.crtc, layout, false, colourOf, frame);
+  renderTextCells(card, card.colourRam, card.crtc, colourRaster(card), nineDots ? 9 : 8, false,
+                  colourOf, frame);
 }
 
 void renderHercules(const VideoCard::Impl& card, Frame& frame) {
@@ -287,13 +324,16 @@ void renderHercules(const VideoCard::Impl& card, Frame& frame) {
   if (!herc.graphics()) {
     renderMonoText(card, herc.memory, frame);
   } else {
-    prepare(frame, kHercWidth, kHercHeight);
+    // Each scan line of a character row reads its own bank of 2000h bytes.
+    const Raster raster = crtc6845Raster(card.monoCrtc, kHerculesBankBits);
+    const int width = dotsOf(raster.columns, kWideCharacterDots);
+    prepare(frame, width, raster.lines);
     uint8_t* out = frame.rgb.data();
     const uint32_t page = herc.displayedPageOffset();
-    for (uint32_t y = 0; y < kHercHeight; ++y) {
-      const uint32_t row = page + (y & 3) * kHercBank + (y >> 2) * kHercBytesPerRow;
-      for (uint32_t b = 0; b < kHercBytesPerRow; ++b) {
-        const uint8_t byte = herc.memory.read(row + b);
+    for (int y = 0; y < raster.lines; ++y) {
+      const uint32_t row = page + raster.lineStart(y);
+      for (int x = 0; x < width; x += 8) {
+        const uint8_t byte = herc.memory.read(row + static_cast<uint32_t>(x / 8));
         for (int bit = 7; bit >= 0; --bit) put(out, (byte >> bit) & 1 ? kMonoNormal : kBlack);
       }
     }

@@ -70,6 +70,59 @@ TEST(VideoRender, TheCrtcStartAddressChoosesTheShownPage) {
   EXPECT_EQ(at(render(pc), 0, 0), kBlack);
 }
 
+// Each mode's picture takes its size from the registers the mode set
+// loaded, as a monitor does.
+TEST(VideoRender, EveryModesPictureHasTheSizeItsCrtcValuesGive) {
+  const struct {
+    const char* profile;
+    uint8_t mode;
+    int width, height;
+  } cases[] = {
+      {"vga", 0x03, 720, 400},      {"vga", 0x04, 320, 200},  {"vga", 0x06, 640, 200},
+      {"vga", 0x0D, 320, 200},      {"vga", 0x0E, 640, 200},  {"vga", 0x0F, 640, 350},
+      {"vga", 0x10, 640, 350},      {"vga", 0x11, 640, 480},  {"vga", 0x12, 640, 480},
+      {"vga", 0x13, 320, 200},      {"ega", 0x03, 640, 350},  {"ega", 0x04, 320, 200},
+      {"ega", 0x06, 640, 200},      {"ega", 0x0D, 320, 200},  {"ega", 0x0E, 640, 200},
+      {"ega", 0x0F, 640, 350},      {"ega", 0x10, 640, 350},  {"mcga", 0x03, 640, 400},
+      {"mcga", 0x11, 640, 480},     {"mcga", 0x13, 320, 200}, {"cga", 0x03, 640, 200},
+      {"cga", 0x04, 320, 200},      {"cga", 0x06, 640, 200},  {"mda", 0x07, 720, 350},
+      {"hercules", 0x07, 720, 350},
+  };
+  for (const auto& c : cases) {
+    Machine pc{Profile::named(c.profile)};
+    call(pc, c.mode);
+    const Frame f = render(pc);
+    EXPECT_EQ(f.width, c.width) << c.profile << " " << int{c.mode};
+    EXPECT_EQ(f.height, c.height) << c.profile << " " << int{c.mode};
+  }
+}
+
+// A program that reprograms the controller sees the picture follow: fewer
+// lines, a longer row, a start one row further down.
+TEST(VideoRender, ThePictureFollowsTheCrtcRegisters) {
+  Machine pc{Profile::named("vga")};
+  call(pc, 0x0012);
+  planarPixel(pc, 3, 1, 15);
+  pc.outw(0x3D4, 0x5F12);  // vertical display end 15Fh: 352 lines
+  EXPECT_EQ(render(pc).height, 352);
+  pc.outw(0x3D4, 0xDF12);
+  // A start moved by one row of 80 bytes shows row 1 at the top.
+  pc.outw(0x3D4, 0x500D);
+  Frame f = render(pc);
+  EXPECT_EQ(at(f, 3, 0), kWhite);
+  EXPECT_EQ(at(f, 3, 1), kBlack);
+  // Rows of 160 bytes: what was row 2 of 80 bytes shows as row 1.
+  pc.outw(0x3D4, 0x000D);
+  planarPixel(pc, 5, 2, 15);
+  pc.outw(0x3D4, 0x5013);
+  EXPECT_EQ(at(render(pc), 5, 1), kWhite);
+  // Mode 13h counts its start in double words: one row of 320 pixels is 80.
+  call(pc, 0x0013);
+  pc.write(0xA000, 320 + 7, 0x0F);
+  pc.outw(0x3D4, 0x500D);
+  EXPECT_EQ(at(render(pc), 7, 0), kWhite);
+}
+
 TEST(VideoRender, Mode13AndTheCgaModes) {
   Machine pc{Profile::named("vga")};
   call(pc, 0x0013);
@@ -128,17 +181,33 @@ TEST(VideoRender, TextModesWithFontAttributesAndCursor) {
     const int x = c.cellWidth, y = c.cellHeight;
     EXPECT_EQ(at(f, x, y), mono ? kWhite : kLightRed);
     EXPECT_EQ(at(f, x + 5, y), mono ? kBlack : (Rgb{0, 0, 170}));
-    // The cursor: the last lines of its cell, shown in the first blink phase.
+    // The cursor: the last lines of its cell, shown in the first blink phase;
+    // on the VGA lines 13 and 14 of 16.
     const Rgb cursor = at(f, 10 * c.cellWidth + 2, 10 * c.cellHeight + c.cellHeight - 2);
     EXPECT_NE(cursor, kBlack);
+    if (std::string(c.profile) == "vga") {
+      for (int line = 0; line < 16; ++line) {
+        EXPECT_EQ(at(f, 10 * 9 + 2, 10 * 16 + line) != kBlack, line == 13 || line == 14) << line;
+      }
+    }
     call(pc, 0x0100, 0, 0x2000);
     EXPECT_EQ(at(render(pc), 10 * c.cellWidth + 2, 10 * c.cellHeight + c.cellHeight - 2), kBlack);
+  }
+}
+
+// The Hercules card's 720 x 348 timing, as its driver programs it.
+void hercGraphicsTiming(Machine& pc) {
+  const uint8_t crtc[] = {0x35, 0x2D, 0x2E, 0x07, 0x5B, 0x02, 0x57, 0x57, 0x02, 0x03, 0x00, 0x00};
+  for (uint8_t i = 0; i < sizeof crtc; ++i) {
+    pc.out(0x3B4, i);
+    pc.out(0x3B5, crtc[i]);
   }
 }
 
 TEST(VideoRender, HerculesGraphicsPagesAndVgaBesideIt) {
   Machine pc{Profile::named("hercules")};
   pc.out(0x3BF, 0x03);
+  hercGraphicsTiming(pc);
   pc.out(0x3B8, 0x0A);
   pc.write(0xB000, 0x2000 + 90 + 1, 0x80);  // row 5, pixel 8
   pc.write(0xB800, 0x0000, 0x80);           // page 1, row 0
@@ -160,6 +229,7 @@ TEST(VideoRender, HerculesGraphicsPagesAndVgaBesideIt) {
   call(dual, 0x0010);
   EXPECT_EQ(render(dual).height, 350);
   dual.out(0x3BF, 0x01);
+  hercGraphicsTiming(dual);
   dual.out(0x3B8, 0x0A);
   EXPECT_EQ(render(dual).height, 348);
 }

@@ -73,7 +73,10 @@ TEST(EncodePcx, EveryModeShowsItsPixelsThroughDisplayPcx) {
     }
     const ShownPicture shown = showPcx(encodePcx(picture, info.mode));
     ASSERT_EQ(shown.frame.width, info.width) << info.name;
-    ASSERT_EQ(shown.frame.height, info.height) << info.name;
+    // The Hercules card as SetHercGraphics programs it shows 352 lines, the
+    // picture's 348 and four blank ones.
+    ASSERT_EQ(shown.frame.height, info.height + (info.mode == PcxMode::Herc720x348 ? 4 : 0))
+        << info.name;
     int wrong = 0;
     for (int y = 0; y < info.height && wrong < 5; ++y) {
       for (int x = 0; x < info.width && wrong < 5; ++x) {
