@@ -5,11 +5,14 @@
 #include "tools/fontc/outline_source.hpp"
 
 #include <ft2build.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "host/cp437.hpp"
 
@@ -90,7 +93,10 @@ struct OutlineSource::Face {
 OutlineSource::OutlineSource(const std::string& path) : face_(std::make_unique<Face>()) {
   if (FT_Init_FreeType(&face_->library) != 0) throw FontError("FreeType could not start");
   if (FT_New_Face(face_->library, path.c_str(), 0, &face_->face) != 0) {
-    throw FontError("cannot open the outline font \"" + path + "\" (missing, or not a font)");
+    // FreeType does not say why; a file that cannot be read says it itself.
+    if (::access(path.c_str(), R_OK) != 0)
+      throw FontError("cannot open " + path + ": " + std::strerror(errno));
+    throw FontError(path + ": not a font FreeType reads");
   }
   if (!FT_IS_SCALABLE(face_->face)) throw FontError("\"" + path + "\" is not an outline font");
 }
