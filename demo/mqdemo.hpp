@@ -46,8 +46,9 @@ void DemoMain();
 
 // startup.cpp
 
-// Start-up steps 1 to 14: returns with the mode set and the buttons and
-// menus made, or ends the program with its message.
+// The settings table, adapter, defaults, mouse, colour scheme, data files,
+// fonts, buttons, menus and mode: returns with the mode set and the buttons
+// and menus made, or ends the program with its message.
 void StartUp();
 // The display code for DetectAdapter's flag word: the first bit of 200h,
 // 20h, 10h, 08h, 04h, 02h, 01h that is set gives 8, 8, 7, 5, 1, 6, 2; 0

@@ -42,7 +42,7 @@ constexpr std::array<std::pair<uint16_t, int16_t>, 7> kFlagCodes = {{
     {video::kAdapterHercules, video::kDisplayHercules},
 }};
 
-// Slot defaults of step 3.
+// The settings the program starts with, before the colour scheme.
 constexpr std::array<std::pair<int, int16_t>, 14> kDefaults = {{
     {23, 0},       // bitmap-font bold off
     {24, 90},      // upright
@@ -78,7 +78,7 @@ void waitForKey() {
   }
 }
 
-// Step 2's driver check: SCREEN 3 needs the resident Hercules extension.
+// On a Hercules card: SCREEN 3 needs the resident Hercules extension.
 void requireHercDriver() {
   if (video::HercDriverPresent() == -1) return;
   basic::Cls();
@@ -100,7 +100,7 @@ void chooseColourScheme() {
   for (size_t i = 0; i < scheme.size(); ++i) VideoData[kFirstSchemeSlot + i] = scheme[i];
 }
 
-// Steps 7 and 8: one bitmap font and one outline font, each in slot 1.
+// One bitmap font and one outline font, each in slot 1.
 void loadFonts() {
   VideoData[33] = 1;
   text::DimGfnTables(kLastFontEntry, 1);

@@ -129,7 +129,7 @@ void drawPressed(int x, int y, int w, int labelWidth, std::string_view label) {
   text::DrawGfnText(w / 2 - labelWidth / 2 + x + 2, y + 7, label, 0, kBlack, 1);
 }
 
-// Steps 2 to 6: "Introducing" on page 0, copied to page 1, and the product
+// The opening: "Introducing" on page 0, copied to page 1, and the product
 // name composed on page 1 only.
 void composeName() {
   text::SetQfnSpacing(5, 5);

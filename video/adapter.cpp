@@ -40,7 +40,7 @@ pc::Regs displayCombination() {
   return callVideoBios(r);
 }
 
-// Step 5: no VGA or EGA answer (or an EGA in monochrome mode with switch
+// Without a VGA or EGA answer (or an EGA in monochrome mode with switch
 // settings 6): the colour CRTC with or without the display combination call.
 uint16_t colourCrtcFlag() {
   if (crtcByte() == kMonoCrtcByte) return 0;
@@ -49,7 +49,7 @@ uint16_t colourCrtcFlag() {
   return r.bl() == kDisplayMcgaMono ? kAdapterMcgaMono : kAdapterMcgaColor;
 }
 
-// Step 4: the EGA information call.
+// Without a VGA answer: the EGA information call.
 uint16_t egaFlag() {
   pc::Regs r;
   r.ah() = kBiosAlternateSelect;
@@ -63,7 +63,7 @@ uint16_t egaFlag() {
   return monochromeMode ? kAdapterEgaMono : kAdapterEgaColor;
 }
 
-// Step 3: the display combination call of a VGA BIOS.
+// After the retrace test: the display combination call of a VGA BIOS.
 uint16_t biosFlag() {
   const pc::Regs r = displayCombination();
   if (r.al() == kDisplayCombinationAnswer) {

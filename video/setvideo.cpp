@@ -20,8 +20,8 @@ void setGeometry(int16_t width, int16_t height, int16_t colours, int16_t charHei
   VideoData[kSlotCharHeight] = charHeight;
 }
 
-// Step 1: the BASIC screen mode, and the geometry of the modes that step 2
-// does not cover.
+// The BASIC screen mode, and the geometry of the modes other than the two
+// 16-colour planar ones.
 void setScreenMode() {
   switch (VideoData[kSlotDisplayCode]) {
     case kDisplayEgaMono:
@@ -66,13 +66,13 @@ void setScreenMode() {
   }
 }
 
-// Step 2: the geometry of the two 16-colour planar modes.
+// The geometry of the two 16-colour planar modes.
 void setPlanarGeometry() {
   if (VideoData[kSlotDisplayCode] == kDisplayEga640) setGeometry(640, 350, 16, 14);
   if (VideoData[kSlotDisplayCode] == kDisplayVga640) setGeometry(640, 480, 16, 16);
 }
 
-// Step 3: INT(height / (width * 3) * 4000) in single precision. As in
+// The aspect ratio: INT(height / (width * 3) * 4000) in single precision. As in
 // BASIC, the integer product overflows past 32767 and a zero width divides
 // by zero; both are run-time errors.
 int16_t aspectRatio() {
