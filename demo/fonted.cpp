@@ -17,8 +17,6 @@ namespace {
 
 using video::VideoData;
 
-constexpr int kSlotBarColour = 74;
-constexpr int kSlotOutlineOnly = 86;
 constexpr int kGridPoints = 64;
 constexpr int kGridColour = 7;
 constexpr const char* kEdited = "A";
@@ -97,18 +95,18 @@ void FontEditorScreen() {
     frameBox(b, 15);
   }
   drawTurnedFrame();
-  text::GPrint0VE(1, 1, kEditorBar, VideoData[kSlotBarColour]);
+  text::GPrint0VE(1, 1, kEditorBar, VideoData[video::kSlotBarColour]);
   fillBox(kEditArea, 0);
   text::DrawGfnText(1, 21, kEdited, 0, 4, 15);
   drawEditingGrid();
   text::GPrint0VE(19, 40, std::string("Character: [") + kEdited + "]", 7);
   // Filled first, then the outlines on top, the large one in the edit area too.
-  VideoData[kSlotOutlineOnly] = 0;
+  VideoData[video::kSlotQfnOutlineOnly] = 0;
   drawPreviews(7);
-  VideoData[kSlotOutlineOnly] = -1;
+  VideoData[video::kSlotQfnOutlineOnly] = -1;
   text::DrawQfnText(2, 22, kEdited, 0, 15, 4, 1);
   drawPreviews(15);
-  VideoData[kSlotOutlineOnly] = 0;
+  VideoData[video::kSlotQfnOutlineOnly] = 0;
 }
 
 }  // namespace mq::demo

@@ -23,7 +23,8 @@ struct TourTable {
 
 // The main module's variables, one set per run.
 struct DemoState {
-  // The display code detection produced, kept after slot 31 is forced to 5 or 1.
+  // The display code detection produced, kept after the screen's display code is forced to
+  // kDisplayEga640 or kDisplayEgaMono.
   int16_t AdapterCode = 0;
   // -1 unless the command line is exactly "/NODELAY".
   int16_t UseDelays = -1;
@@ -54,9 +55,9 @@ void StartUp();
 // 20h, 10h, 08h, 04h, 02h, 01h that is set gives 8, 8, 7, 5, 1, 6, 2; 0
 // when none is.
 int16_t DisplayCodeFromFlags(uint16_t flags);
-// The adapter judgement: keeps the 640x350 16-colour geometry (slot 31 = 5, or 1 for a
-// monochrome display after its warning) and AdapterCode; any other adapter
-// is refused with its explanation and the program ends.
+// The adapter judgement: keeps the 640x350 16-colour geometry (kDisplayEga640, or kDisplayEgaMono
+// for a monochrome display after its warning) and AdapterCode; any other adapter is refused with
+// its explanation and the program ends.
 void JudgeAdapter(DemoState& s);
 
 // checkfiles.cpp

@@ -25,9 +25,6 @@ namespace {
 
 // The message box's slots: the colour its shadow replaces, its frame colour
 // word and its text colour word.
-constexpr int kSlotShadowColour = 57;
-constexpr int kSlotBoxColours = 75;
-constexpr int kSlotBoxText = 76;
 
 constexpr int kPaletteRegisters = 16;
 // Register 6 holds 18 (12h), not the BIOS's 20.
@@ -110,17 +107,17 @@ void panMountain(int16_t useDelays) {
 }
 
 void showClosingMessage() {
-  video::VideoData[kSlotShadowColour] = 15;
-  const int16_t keptBox = video::VideoData[kSlotBoxColours];
-  const int16_t keptText = video::VideoData[kSlotBoxText];
-  video::VideoData[kSlotBoxColours] = 13;
-  video::VideoData[kSlotBoxText] = 12;
+  video::VideoData[video::kSlotBackground] = 15;
+  const int16_t keptBox = video::VideoData[video::kSlotBoxColours];
+  const int16_t keptText = video::VideoData[video::kSlotTextColour];
+  video::VideoData[video::kSlotBoxColours] = 13;
+  video::VideoData[video::kSlotTextColour] = 12;
   basic::Locate(20, 1);
   const int16_t width = 25;
   ui::MessageBox("Press Any Key To Continue", width);
   WaitKeyOrClick();
-  video::VideoData[kSlotBoxColours] = keptBox;
-  video::VideoData[kSlotBoxText] = keptText;
+  video::VideoData[video::kSlotBoxColours] = keptBox;
+  video::VideoData[video::kSlotTextColour] = keptText;
 }
 
 }  // namespace pcxtour

@@ -14,8 +14,6 @@
 namespace mq::demo::pcxtour {
 namespace {
 
-// VideoData slot 86: outline text drawn as outlines only (-1) or filled (0).
-constexpr int kSlotOutlineOnly = 86;
 constexpr int kTileStep = 277;
 constexpr int kTilesAcross = 40;
 constexpr int16_t kTileBytes = 2;
@@ -27,9 +25,9 @@ constexpr int kTilesPerRound = 16;
 void outlinedText(int x, int y, const char* text, int angle, int fill, int outline, int num,
                   int den) {
   text::DrawQfnText(x, y, text, angle, fill, num, den);
-  video::VideoData[kSlotOutlineOnly] = -1;
+  video::VideoData[video::kSlotQfnOutlineOnly] = -1;
   text::DrawQfnText(x, y, text, angle, outline, num, den);
-  video::VideoData[kSlotOutlineOnly] = 0;
+  video::VideoData[video::kSlotQfnOutlineOnly] = 0;
 }
 
 }  // namespace

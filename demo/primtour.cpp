@@ -20,7 +20,6 @@ namespace {
 using video::VideoData;
 
 // The colour the message box's shadow replaces: the blue of the logo screen.
-constexpr int kSlotShadowedColour = 57;
 constexpr int16_t kBlue = 1;
 constexpr int16_t kLogoColour = 15;
 
@@ -75,7 +74,7 @@ void fontEditorNote() {
 
 void LogoAndMenus(ui::MenuTextTable& MenuText, ui::MenuStateTable& MenuState) {
   draw::FilledBoxVE(0, 0, 639, 349, kBlue);
-  VideoData[kSlotShadowedColour] = kBlue;
+  VideoData[video::kSlotBackground] = kBlue;
   drawLogos();
   showMessage(20,
               "Included is an SAA compliant pull down menu system which runs in graphics "

@@ -44,24 +44,24 @@ constexpr std::array<std::pair<uint16_t, int16_t>, 7> kFlagCodes = {{
 
 // The settings the program starts with, before the colour scheme.
 constexpr std::array<std::pair<int, int16_t>, 14> kDefaults = {{
-    {23, 0},       // bitmap-font bold off
-    {24, 90},      // upright
-    {33, 0},       // no bitmap-font slots yet
-    {47, 2},       // SetGfnSpacing's first value
-    {48, 3},       // bitmap-font character spacing
-    {57, 0},       // GPaintBox samples the screen
-    {71, 14},      // character cell height
-    {72, -22272},  // A900h: the first save segment of the menus
-    {81, 0},       // no outline-font slots yet
-    {82, 0},       // outline slot 0
-    {83, 6},       // outline character spacing
-    {84, 5},       // outline line spacing
-    {85, 0},
-    {86, 0},  // outline glyphs filled
+    {video::kSlotGfnBold, 0},           // bitmap-font bold off
+    {video::kSlotGfnSlant, 90},         // upright
+    {video::kSlotGfnFontSlots, 0},      // no bitmap-font slots yet
+    {video::kSlotGfnFirstSpacing, 2},   // SetGfnSpacing's first value
+    {video::kSlotGfnSpacing, 3},        // bitmap-font character spacing
+    {video::kSlotBackground, 0},        // GPaintBox samples the screen
+    {video::kSlotCharHeight, 14},       // character cell height
+    {video::kSlotSaveSegment, -22272},  // A900h: the first save segment of the menus
+    {video::kSlotQfnFontSlots, 0},      // no outline-font slots yet
+    {video::kSlotQfnCurrentFont, 0},    // outline slot 0
+    {video::kSlotQfnSpacing, 6},        // outline character spacing
+    {video::kSlotQfnLineSpacing, 5},    // outline line spacing
+    {video::kSlotQfnLineHeight, 0},
+    {video::kSlotQfnOutlineOnly, 0},  // outline glyphs filled
 }};
 
-// The colour words of slots 74 to 80, background * 256 + foreground.
-constexpr int kFirstSchemeSlot = 74;
+// The colour words of slots kSlotBarColour to kSlotSpareColour2, background
+// * 256 + foreground.
 constexpr std::array<int16_t, 7> kColourScheme = {0x0F00, 0x0F01, 0x0F00, 0x0F07,
                                                   0x010F, 0x0400, 0x010E};
 constexpr std::array<int16_t, 7> kMonochromeScheme = {0x0700, 0x0700, 0x0700, 0x0700,
@@ -97,16 +97,16 @@ void chooseColourScheme() {
   const bool colour = (code == video::kDisplayEga640 || code == video::kDisplayVga640) &&
                       basic::Instr(basic::Command(), "/B") == 0;
   const auto& scheme = colour ? kColourScheme : kMonochromeScheme;
-  for (size_t i = 0; i < scheme.size(); ++i) VideoData[kFirstSchemeSlot + i] = scheme[i];
+  for (size_t i = 0; i < scheme.size(); ++i) VideoData[video::kSlotBarColour + i] = scheme[i];
 }
 
 // One bitmap font and one outline font, each in slot 1.
 void loadFonts() {
-  VideoData[33] = 1;
+  VideoData[video::kSlotGfnFontSlots] = 1;
   text::DimGfnTables(kLastFontEntry, 1);
   text::SelectGfnFont(1);
   text::LoadGfnFont("HELV12");
-  VideoData[81] = 1;
+  VideoData[video::kSlotQfnFontSlots] = 1;
   text::DimQfnTables(kLastFontEntry, 1);
   text::SelectQfnFont(1);
   text::LoadQfnFont("HELV");
@@ -189,7 +189,7 @@ void StartUp() {
   storeDefaults();
   int16_t mousePresent = 0;
   input::MouseReset(mousePresent);
-  VideoData[video::kSlotMouse] = mousePresent;
+  VideoData[video::kSlotMousePresent] = mousePresent;
   chooseColourScheme();
   CheckDemoFiles();
   loadFonts();

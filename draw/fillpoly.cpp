@@ -13,8 +13,6 @@
 namespace mq::draw {
 namespace {
 
-constexpr size_t kSlotOutlineInFill = 26;
-constexpr size_t kSlotDisplayCode = 31;
 constexpr int16_t kDisplayHercules = 2;
 constexpr int16_t kDisplayCga640 = 6;
 constexpr int16_t kEdgeColour = 15;
@@ -92,11 +90,11 @@ void FillPoly(int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2, int16_t& x3, i
   a.switched = false;
   b.switched = false;
 
-  const int16_t displayCode = video::VideoData[kSlotDisplayCode];
+  const int16_t displayCode = video::VideoData[video::kSlotDisplayCode];
   const bool monochrome = displayCode == kDisplayHercules || displayCode == kDisplayCga640;
   int16_t fill = static_cast<int16_t>(colour % 16);
   int16_t edge = kEdgeColour;
-  if (video::VideoData[kSlotOutlineInFill] != 0 && !monochrome) edge = fill;
+  if (video::VideoData[video::kSlotPolyOutlineInFill] != 0 && !monochrome) edge = fill;
   if (monochrome) fill = 0;
 
   for (;;) {

@@ -12,8 +12,9 @@
 namespace mq::draw {
 
 // Fill colour = colour MOD 16 (negative stays negative, so -1 is colour 15
-// under XOR); edges in colour 15, or in the fill colour when VideoData slot
-// 26 is nonzero. On Hercules and CGA 640 x 200 (slot 31 = 2 or 6) the fill
+// under XOR); edges in colour 15, or in the fill colour when
+// VideoData[kSlotPolyOutlineInFill] is nonzero. On Hercules and CGA 640 x
+// 200 (kDisplayHercules, kDisplayCga640) the fill
 // is 0 and the edges 15. A walker that has used up its second edge stays on
 // its end corner, so every polygon, monotone or not, ends.
 void FillPoly(int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2, int16_t& x3, int16_t& y3,

@@ -8,18 +8,14 @@
 #include "video/video_data.hpp"
 
 namespace mq::draw {
-namespace {
-
-constexpr size_t kSlotBackground = 57;
-
-}  // namespace
+namespace {}  // namespace
 
 void GPaintBox(int16_t& firstColumn, int16_t& firstRow, int16_t& lastColumn, int16_t& lastRow,
                int16_t& oldColour, int16_t& newColour) {
   pc::machine().chargeRoutineCall();
   int16_t old = oldColour;
   if (old == -1) {
-    old = video::VideoData[kSlotBackground];
+    old = video::VideoData[video::kSlotBackground];
     if (old == 0) old = GetPointVE(static_cast<int16_t>(8 * firstColumn), 0);
   }
   input::MouseHide();

@@ -11,7 +11,7 @@
 namespace mq::draw {
 
 // Byte columns from 1, pixel rows from 0, all ends included. An old colour
-// of -1 takes VideoData slot 57, or when that is 0 the colour of the top
+// of -1 takes VideoData[kSlotBackground], or when that is 0 the colour of the top
 // screen row's pixel at x = 8 * first column. The mouse pointer is hidden
 // around the painting, also for an empty range.
 void GPaintBox(int16_t& firstColumn, int16_t& firstRow, int16_t& lastColumn, int16_t& lastRow,

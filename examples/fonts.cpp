@@ -16,17 +16,14 @@ constexpr int kLastEntry = 95;
 constexpr int kOneFont = 1;
 
 // VideoData slots of the font modules.
-constexpr int kSlotGfnFonts = 33;
-constexpr int kSlotGfnSlant = 24;  // 90: upright
-constexpr int kSlotQfnFonts = 81;
 
 void loadFonts() {
-  video::VideoData[kSlotGfnFonts] = kOneFont;
-  video::VideoData[kSlotGfnSlant] = 90;
+  video::VideoData[video::kSlotGfnFontSlots] = kOneFont;
+  video::VideoData[video::kSlotGfnSlant] = 90;
   text::DimGfnTables(kLastEntry, kOneFont);
   text::SelectGfnFont(1);
   text::LoadGfnFont("HELV12");
-  video::VideoData[kSlotQfnFonts] = kOneFont;
+  video::VideoData[video::kSlotQfnFontSlots] = kOneFont;
   text::DimQfnTables(kLastEntry, kOneFont);
   text::SelectQfnFont(1);
   text::SetQfnSpacing(6, 5);  // before loading: the space is as wide as the spacing

@@ -16,9 +16,6 @@ constexpr int kQuitItem = 3;
 constexpr int16_t kDisabled = 1;
 
 // VideoData slots the menus and the message box read.
-constexpr int kSlotShadowed = 57;     // the colour the shadow darkens
-constexpr int kSlotSaveSegment = 72;  // where the screen under a menu is kept
-constexpr int kSlotBarColours = 74;   // 74 to 78: bar, titles, items, disabled, selection
 
 struct Menus {
   ui::MenuTextTable text{4, 2};
@@ -41,9 +38,9 @@ constexpr int16_t kDeskColour = 3;
 
 void setColours() {
   const int16_t scheme[] = {0x0F00, 0x0F01, 0x0F00, 0x0F07, 0x010F};
-  for (int i = 0; i < 5; ++i) video::VideoData[kSlotBarColours + i] = scheme[i];
-  video::VideoData[kSlotShadowed] = kDeskColour;
-  video::VideoData[kSlotSaveSegment] = static_cast<int16_t>(0xA900);
+  for (int i = 0; i < 5; ++i) video::VideoData[video::kSlotBarColour + i] = scheme[i];
+  video::VideoData[video::kSlotBackground] = kDeskColour;
+  video::VideoData[video::kSlotSaveSegment] = static_cast<int16_t>(0xA900);
 }
 
 void clearDesk() {
@@ -93,7 +90,7 @@ void program() {
   int16_t mouse = 0;
   input::MouseReset(mouse);
   video::VideoData[video::kSlotDisplayCode] = video::kDisplayEga640;
-  video::VideoData[video::kSlotMouse] = mouse;
+  video::VideoData[video::kSlotMousePresent] = mouse;
   video::SetVideo();
   setColours();
   clearDesk();

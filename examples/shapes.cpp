@@ -34,7 +34,7 @@ void program() {
   int16_t mouse = 0;
   input::MouseReset(mouse);
   video::VideoData[video::kSlotDisplayCode] = video::kDisplayEga640;
-  video::VideoData[video::kSlotMouse] = mouse;
+  video::VideoData[video::kSlotMousePresent] = mouse;
   video::SetVideo();
   drawScenery();
   input::MouseShow();

@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mq::pc::Run run{machine};
   mq::pc::RunScope scope{run};
   machine.dos().setCurrentDirectory(pictureFolder());
-  mq::video::VideoData[31] = screen;
+  mq::video::VideoData[mq::video::kSlotDisplayCode] = screen;
   // The EGA mode with both pages filled: a planar picture shown without a
   // mode change must keep to its own page.
   std::string header(data + 1, data + std::min<size_t>(size, 69));

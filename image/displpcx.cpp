@@ -17,8 +17,6 @@
 namespace mq::image {
 namespace {
 
-constexpr size_t kDisplayCodeSlot = 31;
-constexpr int16_t kNoGraphicsAdapter = 3;
 constexpr uint8_t kBiosModeMonochrome640 = 0x0F;
 
 enum class Decoder { Cga, Hercules, TwoFiftySix, Planar };
@@ -26,27 +24,28 @@ enum class Decoder { Cga, Hercules, TwoFiftySix, Planar };
 // Sets the screen mode the picture needs, where it differs from the
 // screen's, and names the decoder for it.
 Decoder prepareScreen(int16_t code) {
-  const int16_t screen = video::VideoData[kDisplayCodeSlot];
+  const int16_t screen = video::VideoData[video::kSlotDisplayCode];
   // The BIOS clears the screen at each of these mode changes.
   int16_t clearScreen = 0;
   switch (code) {
-    case kCodeCga320:
+    case video::kDisplayCga320:
       video::SetCga320Mode(clearScreen);
       return Decoder::Cga;
-    case kCodeCga640:
+    case video::kDisplayCga640:
       video::SetCga640Mode(clearScreen);
       return Decoder::Cga;
-    case kCodeHercules:
-      if (screen != kNoGraphicsAdapter) video::SetHercGraphics();
+    case video::kDisplayHercules:
+      if (screen != video::kDisplayNone) video::SetHercGraphics();
       return Decoder::Hercules;
     default:
       break;
   }
-  if (code == kCodeVga256 && screen == kCodeVga640) {
+  if (code == video::kDisplayVga256 && screen == video::kDisplayVga640) {
     video::SetVga256Mode(clearScreen);
     return Decoder::TwoFiftySix;
   }
-  if (code == kCodeEga640 && screen == kCodeVga640) video::SetEga640Mode(clearScreen);
+  if (code == video::kDisplayEga640 && screen == video::kDisplayVga640)
+    video::SetEga640Mode(clearScreen);
   return Decoder::Planar;
 }
 

@@ -16,7 +16,7 @@
 // palette of video and intensity bits stays, so the picture shows.
 //
 // Depends on image/ (PCXHEADR, the file routines and decoders) and video/
-// (VideoData slot 31, the mode setters, SetHercGraphics, ResetControllerVE).
+// (VideoData[kSlotDisplayCode], the mode setters, SetHercGraphics, ResetControllerVE).
 #pragma once
 
 #include <cstdint>

@@ -11,7 +11,6 @@
 namespace mq::image {
 namespace {
 
-constexpr size_t kDisplayCodeSlot = 31;
 constexpr int kMapEntries = 16;
 constexpr int kDacEntries = 256;
 
@@ -25,20 +24,20 @@ uint16_t wordAt(const std::string& block, size_t offset) {
 
 // The code the resolution fields name, or 0 when they name no known screen.
 int16_t codeByResolution(uint16_t width, uint16_t height, uint8_t bitsPerPixel) {
-  if (width == 320) return bitsPerPixel == 8 ? kCodeVga256 : kCodeCga320;
-  if (width == 720) return kCodeHercules;
+  if (width == 320) return bitsPerPixel == 8 ? video::kDisplayVga256 : video::kDisplayCga320;
+  if (width == 720) return video::kDisplayHercules;
   if (width == 640) {
-    if (height == 200) return kCodeCga640;
-    if (height == 350) return kCodeEga640;
-    if (height == 480) return kCodeVga640;
+    if (height == 200) return video::kDisplayCga640;
+    if (height == 350) return video::kDisplayEga640;
+    if (height == 480) return video::kDisplayVga640;
   }
   return 0;
 }
 
 int16_t codeByLayout(uint8_t planes, uint8_t bitsPerPixel) {
-  int16_t code = planes > 1 ? kCodeVga640 : kCodeCga640;
-  if (bitsPerPixel == 2) code = kCodeCga320;
-  if (bitsPerPixel == 8) code = kCodeVga256;
+  int16_t code = planes > 1 ? video::kDisplayVga640 : video::kDisplayCga640;
+  if (bitsPerPixel == 2) code = video::kDisplayCga320;
+  if (bitsPerPixel == 8) code = video::kDisplayVga256;
   return code;
 }
 
@@ -75,16 +74,16 @@ void ApplyPcxPalette(const std::string& block, int16_t code) {
   pc::machine().chargeRoutineCall();
   const uint8_t version = byteAt(block, pcx::kVersion);
   if (version != 2 && version != 5) return;
-  const bool egaScreen = video::VideoData[kDisplayCodeSlot] == kCodeEga640;
-  if (code == kCodeEga640 || (code == kCodeVga640 && egaScreen)) {
+  const bool egaScreen = video::VideoData[video::kSlotDisplayCode] == video::kDisplayEga640;
+  if (code == video::kDisplayEga640 || (code == video::kDisplayVga640 && egaScreen)) {
     applyEgaPalette(block, pcx::kColorMap);
-  } else if (code == kCodeVga640) {
+  } else if (code == video::kDisplayVga640) {
     // Each attribute register selects the DAC register of its own number.
     for (int i = 0; i < kMapEntries; ++i) {
       video::SetPaletteVE(static_cast<int16_t>(i), static_cast<int16_t>(i));
     }
     applyDac(block, pcx::kColorMap, kMapEntries);
-  } else if (code == kCodeVga256) {
+  } else if (code == video::kDisplayVga256) {
     applyDac(block, kPcxHeaderBytes, kDacEntries);
   }
 }

@@ -10,7 +10,7 @@
 //     ApplyPcxPalette(block, code);  // palette registers, or the DAC
 //   }
 //
-// Depends on video/ (VideoData slot 31, SetPaletteVE, SetDacVE).
+// Depends on video/ (VideoData[kSlotDisplayCode], SetPaletteVE, SetDacVE).
 #pragma once
 
 #include <cstddef>
@@ -41,13 +41,9 @@ constexpr size_t kBytesPerLine = 66;
 constexpr size_t kFileHeaderSize = 128;  // the header in the file
 }  // namespace pcx
 
-// Display codes a header can ask for (the codes of VideoData slot 31).
-constexpr int16_t kCodeHercules = 2;  // 720 x 348, 2 colours
-constexpr int16_t kCodeCga320 = 4;    // 320 x 200, 4 colours
-constexpr int16_t kCodeEga640 = 5;    // 640 x 350, 16 colours
-constexpr int16_t kCodeCga640 = 6;    // 640 x 200, 2 colours
-constexpr int16_t kCodeVga640 = 8;    // 640 x 480, 16 colours
-constexpr int16_t kCodeVga256 = 9;    // 320 x 200, 256 colours
+// A header asks for one of the display codes of VideoData slot
+// kSlotDisplayCode (video/video_data.hpp): kDisplayHercules, kDisplayCga320,
+// kDisplayEga640, kDisplayCga640, kDisplayVga640 or kDisplayVga256.
 
 // pcxheadr.cpp
 

@@ -21,18 +21,6 @@ namespace {
 
 using video::VideoData;
 
-// VideoData slots of the bitmap fonts.
-constexpr size_t kShadowColour = 14;
-constexpr size_t kBold = 23;
-constexpr size_t kSlant = 24;
-constexpr size_t kFontSlots = 33;
-constexpr size_t kCurrentFont = 34;
-constexpr size_t kCellWidth = 35;
-constexpr size_t kLineHeight = 36;
-constexpr size_t kFirstSpacing = 47;
-constexpr size_t kSpacing = 48;
-constexpr size_t kExtraAdvance = 59;
-
 constexpr int kUpright = 90;
 constexpr int kIndexOfG = 72;  // code 103
 constexpr int kIndexOfW = 56;  // code 87
@@ -63,7 +51,7 @@ ShadowOffset shadowOffset(double s) {
 
 uint8_t byteAt(const std::string& s, size_t i) { return static_cast<uint8_t>(s[i]); }
 
-int currentFont() { return VideoData[kCurrentFont]; }
+int currentFont() { return VideoData[video::kSlotGfnCurrentFont]; }
 
 // The character index of a code, or -1 when the current tables hold none.
 int indexInRange(uint8_t code) {
@@ -131,31 +119,32 @@ void LoadGfnFont(std::string_view name) {
     storeGlyph(record, k, font);
     if (basic::Eof(file)) break;
   }
-  GfnWidth(1, font) = VideoData[kSpacing];
+  GfnWidth(1, font) = VideoData[video::kSlotGfnSpacing];
   basic::Close(file);
   SelectGfnFont(font + 1);
 }
 
 void SelectGfnFont(int number) {
   pc::machine().chargeRoutineCall();
-  if (number < 1 || number > VideoData[kFontSlots]) return;
+  if (number < 1 || number > VideoData[video::kSlotGfnFontSlots]) return;
   const int font = number - 1;
-  VideoData[kCurrentFont] = static_cast<int16_t>(font);
-  VideoData[kLineHeight] = basic::Wrap16(VideoData[kSpacing] + GfnHeight(font));
-  VideoData[kCellWidth] = GfnWidth(kIndexOfW, font);
+  VideoData[video::kSlotGfnCurrentFont] = static_cast<int16_t>(font);
+  VideoData[video::kSlotGfnLineHeight] =
+      basic::Wrap16(VideoData[video::kSlotGfnSpacing] + GfnHeight(font));
+  VideoData[video::kSlotGfnCellWidth] = GfnWidth(kIndexOfW, font);
 }
 
 void SetGfnSpacing(int first, int spacing) {
   pc::machine().chargeRoutineCall();
-  VideoData[kFirstSpacing] = basic::Wrap16(first);
-  VideoData[kSpacing] = basic::Wrap16(spacing);
-  VideoData[kLineHeight] = basic::Wrap16(spacing + GfnHeight(currentFont()));
+  VideoData[video::kSlotGfnFirstSpacing] = basic::Wrap16(first);
+  VideoData[video::kSlotGfnSpacing] = basic::Wrap16(spacing);
+  VideoData[video::kSlotGfnLineHeight] = basic::Wrap16(spacing + GfnHeight(currentFont()));
 }
 
 void DrawGfnGlyph(int x, int y, int k, int colour, double scale, int /*flag*/) {
   pc::machine().chargeRoutineCall();
   int t = static_cast<int>(basic::Int(scale - static_cast<double>(0.1f)));
-  if (VideoData[kBold] != 0) t += basic::IntDiv(basic::Int(scale), 3) + 1;
+  if (VideoData[video::kSlotGfnBold] != 0) t += basic::IntDiv(basic::Int(scale), 3) + 1;
   forEachStrokePair(GfnGlyph(k, currentFont()), scale, [&](const Corners& c) {
     basic::Line(basic::Coord(x + c.x1, y + c.y1), basic::Coord(x + c.x2 + t, y + c.y2 + t), colour,
                 basic::LineShape::FilledBox);
@@ -166,11 +155,12 @@ void DrawGfnGlyphTurned(int x, int y, float S, float C, int k, int colour, doubl
                         int heavy) {
   pc::machine().chargeRoutineCall();
   float T = static_cast<float>(basic::Int(scale - static_cast<double>(0.5f)));
-  if (VideoData[kBold] != 0) T = static_cast<float>(basic::IntDiv(basic::Int(scale), 3)) + T + 1;
+  if (VideoData[video::kSlotGfnBold] != 0)
+    T = static_cast<float>(basic::IntDiv(basic::Int(scale), 3)) + T + 1;
   if (heavy != 0) T = T + 1 + static_cast<float>(basic::Int(scale / 10));
   const int n = basic::Cint(T);
   const float ST = S * T;
-  const bool rotation = VideoData[kSlant] == kUpright;
+  const bool rotation = VideoData[video::kSlotGfnSlant] == kUpright;
   forEachStrokePair(GfnGlyph(k, currentFont()), scale, [&](const Corners& c) {
     int X1, Y1, X2, Y2;
     if (rotation) {
@@ -202,7 +192,7 @@ void DrawGfnGlyphTurned(int x, int y, float S, float C, int k, int colour, doubl
 
 void DrawGfnText(int x, int y, std::string_view text, int angle, int colour, double scale) {
   pc::machine().chargeRoutineCall();
-  const int shadow = VideoData[kShadowColour];
+  const int shadow = VideoData[video::kSlotGfnShadowColour];
   const double s = effectiveScale(scale);
   int X = x;
   int Y = y;
@@ -210,10 +200,10 @@ void DrawGfnText(int x, int y, std::string_view text, int angle, int colour, dou
   float C = singleCos(radians(angle));
   const bool withShadow = colour >= kShadowBit;
   const ShadowOffset offset = withShadow ? shadowOffset(s) : ShadowOffset{};
-  const bool slant = VideoData[kSlant] != kUpright;
+  const bool slant = VideoData[video::kSlotGfnSlant] != kUpright;
   if (slant) {
     S = 0.0f;
-    C = -singleCos(radians(VideoData[kSlant]));
+    C = -singleCos(radians(VideoData[video::kSlotGfnSlant]));
   }
   const bool upright = !slant && angle == 0;
   auto glyph = [&](int gx, int gy, int k, int c) {
@@ -229,8 +219,9 @@ void DrawGfnText(int x, int y, std::string_view text, int angle, int colour, dou
     if (k < 0) continue;
     if (withShadow) glyph(X + offset.dx, Y + offset.dy, k, shadow);
     glyph(X, Y, k, colour & 127);
-    const auto advance = static_cast<float>(
-        basic::Wrap16(GfnWidth(k, font) + VideoData[kSpacing] + VideoData[kExtraAdvance]));
+    const auto advance =
+        static_cast<float>(basic::Wrap16(GfnWidth(k, font) + VideoData[video::kSlotGfnSpacing] +
+                                         VideoData[video::kSlotGfnExtraAdvance]));
     if (slant || upright) {
       X = basic::Cint(X + static_cast<double>(advance) * s);
     } else {
@@ -245,7 +236,7 @@ void DrawGfnTextFixed(int x, int y, std::string_view text, int angle, int colour
   const double s = effectiveScale(scale);
   int X = x;
   int Y = y;
-  const auto cell = static_cast<float>(VideoData[kCellWidth]);
+  const auto cell = static_cast<float>(VideoData[video::kSlotGfnCellWidth]);
   const int ddy = basic::Cint(singleSin(radians(angle)) * cell);
   const int ddx = basic::Cint(singleCos(radians(angle)) * cell);
   const int c = colour & 255;
@@ -256,9 +247,10 @@ void DrawGfnTextFixed(int x, int y, std::string_view text, int angle, int colour
   for (const char ch : text) {
     const int k = indexInRange(static_cast<uint8_t>(ch));
     if (k < 0) continue;
-    const int o = basic::IntDiv(VideoData[kCellWidth] - GfnWidth(k, font), 2);
+    const int o = basic::IntDiv(VideoData[video::kSlotGfnCellWidth] - GfnWidth(k, font), 2);
     if (withShadow) {
-      DrawGfnGlyph(X + o + offset.dx, Y + offset.dy, k, VideoData[kShadowColour], s, heavy);
+      DrawGfnGlyph(X + o + offset.dx, Y + offset.dy, k, VideoData[video::kSlotGfnShadowColour], s,
+                   heavy);
     }
     DrawGfnGlyph(X + o, Y, k, c % 128, s, heavy);
     X += ddx;
@@ -271,8 +263,8 @@ int GfnTextWidth(std::string_view text) {
   const int font = currentFont();
   int width = 0;
   for (const char ch : text) {
-    width =
-        basic::Wrap16(width + GfnWidth(static_cast<uint8_t>(ch) - 31, font) + VideoData[kSpacing]);
+    width = basic::Wrap16(width + GfnWidth(static_cast<uint8_t>(ch) - 31, font) +
+                          VideoData[video::kSlotGfnSpacing]);
   }
   return width;
 }

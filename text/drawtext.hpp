@@ -4,16 +4,17 @@
 // box is drawn with BASIC's LINE, so the text works in any graphics mode.
 //
 //   DimGfnTables(95, 1);        // codes 32 to 126, one font slot
-//   VideoData[33] = 1;          // the number of slots
+//   VideoData[video::kSlotGfnFontSlots] = 1;          // the number of slots
 //   SelectGfnFont(1);
 //   LoadGfnFont("HELV12");      // reads "HELV12.GFN"
 //   DrawGfnText(220, 220, "PCX files", 0, 15, 1.0);
 //   int w = GfnTextWidth("PCX files");
 //
-// VideoData slots: 14 shadow colour, 23 bold, 24 slant (90 = upright), 33
-// slots, 34 current slot, 35 cell width (the width of "W"), 36 line height,
-// 47 and 48 the values of SetGfnSpacing, 59 extra advance of DrawGfnText.
-// A colour above 127 asks for a shadow in slot 14's colour. Errors are BASIC's
+// VideoData slots: kSlotGfnShadowColour, kSlotGfnBold, kSlotGfnSlant (90 =
+// upright), kSlotGfnFontSlots, kSlotGfnCurrentFont, kSlotGfnCellWidth (the
+// width of "W"), kSlotGfnLineHeight, kSlotGfnFirstSpacing and kSlotGfnSpacing
+// (the values of SetGfnSpacing), kSlotGfnExtraAdvance (DrawGfnText only). A
+// colour above 127 asks for a shadow in kSlotGfnShadowColour. Errors are BASIC's
 // own: a missing file is "File not found", an index outside the tables
 // "Subscript out of range".
 #pragma once
@@ -41,21 +42,23 @@ void DimGfnTables(int upperBound, int slots);
 
 // Loads name + ".GFN" into the current font slot and selects it.
 void LoadGfnFont(std::string_view name);
-// Makes font `number` (1 to VideoData[33]) current; other numbers are ignored.
+// Makes font `number` (1 to VideoData[video::kSlotGfnFontSlots]) current; other numbers are
+// ignored.
 void SelectGfnFont(int number);
-// Slot 47 := first, slot 48 := spacing, slot 36 := spacing + the font's height.
+// kSlotGfnFirstSpacing := first, kSlotGfnSpacing := spacing,
+// kSlotGfnLineHeight := spacing + the font's height.
 void SetGfnSpacing(int first, int spacing);
 
 // Proportional text from (x, y), the top left of the first glyph's grid.
 void DrawGfnText(int x, int y, std::string_view text, int angle, int colour, double scale);
-// One glyph per cell of VideoData[35] pixels, each upright and centred.
+// One glyph per cell of VideoData[video::kSlotGfnCellWidth] pixels, each upright and centred.
 void DrawGfnTextFixed(int x, int y, std::string_view text, int angle, int colour, double scale);
-// The sum of every character's width plus slot 48, at scale 1.
+// The sum of every character's width plus kSlotGfnSpacing, at scale 1.
 int GfnTextWidth(std::string_view text);
 // One upright glyph of character index k as filled boxes; `flag` is unused.
 void DrawGfnGlyph(int x, int y, int k, int colour, double scale, int flag = 0);
 // One glyph with its corners turned by S and C (rotation) or sheared by C
-// (slant, when slot 24 is not 90), drawn as bundles of lines.
+// (slant, when kSlotGfnSlant is not 90), drawn as bundles of lines.
 void DrawGfnGlyphTurned(int x, int y, float S, float C, int k, int colour, double scale, int heavy);
 
 }  // namespace mq::text

@@ -20,14 +20,6 @@ namespace {
 
 using video::VideoData;
 
-// VideoData slots of the outline fonts.
-constexpr size_t kFontSlots = 81;
-constexpr size_t kCurrentFont = 82;
-constexpr size_t kSpacing = 83;
-constexpr size_t kLineSpacing = 84;
-constexpr size_t kLineHeight = 85;
-constexpr size_t kOutlineOnly = 86;
-
 constexpr int kIndexOfG = 72;  // code 103
 constexpr int kBlockSize = 512;
 // Glyph data positions (from 1): the advance, an unused byte, the outline.
@@ -37,7 +29,7 @@ constexpr size_t kOutlineStart = 2;
 constexpr float kDegreeDivisor = 630.0f;
 constexpr float kVerticalShrink = 0.7f;
 
-int currentFont() { return VideoData[kCurrentFont]; }
+int currentFont() { return VideoData[video::kSlotQfnCurrentFont]; }
 uint8_t byteAt(const std::string& s, size_t i) { return static_cast<uint8_t>(s[i]); }
 
 // The random-access reader of the loader: 512-byte records, a position p
@@ -138,7 +130,7 @@ void drawGlyph(const std::string& g, int colour, const Transform& toPixel) {
       break;
     }
   }
-  const bool fills = VideoData[kOutlineOnly] == 0;
+  const bool fills = VideoData[video::kSlotQfnOutlineOnly] == 0;
   // Fill entries: two bytes, or three with a colour of their own; an entry
   // cut short by the end of the data is not used.
   while (i + 1 < g.size()) {
@@ -167,7 +159,7 @@ const std::string* glyphOf(int code) {
 
 // The advance of a glyph at the scale, as a single-precision real.
 float scaledAdvance(int k, int num, int den) {
-  const int units = basic::Wrap16(QfnWidth(k, currentFont()) + VideoData[kSpacing]);
+  const int units = basic::Wrap16(QfnWidth(k, currentFont()) + VideoData[video::kSlotQfnSpacing]);
   if (den == 0) basic::RaiseError(basic::kErrDivisionByZero);
   return static_cast<float>(basic::Wrap16(units * num)) / static_cast<float>(den);
 }
@@ -225,23 +217,24 @@ void LoadQfnFont(std::string_view name) {
     ++k;
   } while (k <= last && reader.bytesRemain());
   basic::Close(file);
-  QfnWidth(1, font) = VideoData[kSpacing];
+  QfnWidth(1, font) = VideoData[video::kSlotQfnSpacing];
   if (kIndexOfG <= last) QfnHeight(font) = heightOfG(QfnGlyph(kIndexOfG, font));
   SelectQfnFont(font + 1);
 }
 
 void SelectQfnFont(int number) {
   pc::machine().chargeRoutineCall();
-  if (number < 1 || number > VideoData[kFontSlots]) return;
-  VideoData[kCurrentFont] = static_cast<int16_t>(number - 1);
-  VideoData[kLineHeight] = basic::Wrap16(VideoData[kLineSpacing] + QfnHeight(number - 1));
+  if (number < 1 || number > VideoData[video::kSlotQfnFontSlots]) return;
+  VideoData[video::kSlotQfnCurrentFont] = static_cast<int16_t>(number - 1);
+  VideoData[video::kSlotQfnLineHeight] =
+      basic::Wrap16(VideoData[video::kSlotQfnLineSpacing] + QfnHeight(number - 1));
 }
 
 void SetQfnSpacing(int spacing, int lineSpacing) {
   pc::machine().chargeRoutineCall();
-  VideoData[kSpacing] = basic::Wrap16(spacing);
-  VideoData[kLineSpacing] = basic::Wrap16(lineSpacing);
-  VideoData[kLineHeight] = basic::Wrap16(lineSpacing + QfnHeight(currentFont()));
+  VideoData[video::kSlotQfnSpacing] = basic::Wrap16(spacing);
+  VideoData[video::kSlotQfnLineSpacing] = basic::Wrap16(lineSpacing);
+  VideoData[video::kSlotQfnLineHeight] = basic::Wrap16(lineSpacing + QfnHeight(currentFont()));
 }
 
 void DrawQfnGlyph(int x, int y, int code, int colour, int num, int den) {
@@ -280,8 +273,8 @@ int QfnTextWidth(std::string_view text) {
   const int font = currentFont();
   int width = 0;
   for (const char ch : text) {
-    width =
-        basic::Wrap16(width + QfnWidth(static_cast<uint8_t>(ch) - 31, font) + VideoData[kSpacing]);
+    width = basic::Wrap16(width + QfnWidth(static_cast<uint8_t>(ch) - 31, font) +
+                          VideoData[video::kSlotQfnSpacing]);
   }
   return width;
 }

@@ -4,15 +4,16 @@
 // drawn at a rational scale num/den and any whole angle in degrees.
 //
 //   DimQfnTables(95, 1);        // codes 32 to 126, one font slot
-//   VideoData[81] = 1;          // the number of slots
+//   VideoData[video::kSlotQfnFontSlots] = 1;          // the number of slots
 //   SelectQfnFont(1);
 //   LoadQfnFont("HELV");        // reads "HELV.QFN"
 //   DrawQfnText(60, 70, "Introducing", 20, 12, 4, 5);
 //   int units = QfnTextWidth("Introducing");
 //
-// VideoData slots: 81 slots, 82 current slot, 83 character spacing, 84 line
-// spacing, 85 line height (slot 84 + the font's height), 86 outline-only
-// switch (nonzero skips every PAINT). Errors are BASIC's own: a missing file
+// VideoData slots: kSlotQfnFontSlots, kSlotQfnCurrentFont, kSlotQfnSpacing
+// (character spacing), kSlotQfnLineSpacing, kSlotQfnLineHeight (the line
+// spacing + the font's height), kSlotQfnOutlineOnly (nonzero skips every
+// PAINT). Errors are BASIC's own: a missing file
 // is "File not found", den = 0 "Division by zero".
 #pragma once
 
@@ -39,15 +40,17 @@ void DimQfnTables(int upperBound, int slots);
 
 // Loads name + ".QFN" into the current outline slot and selects it.
 void LoadQfnFont(std::string_view name);
-// Makes outline font `number` (1 to VideoData[81]) current; others are ignored.
+// Makes outline font `number` (1 to VideoData[video::kSlotQfnFontSlots]) current; others are
+// ignored.
 void SelectQfnFont(int number);
-// Slot 83 := spacing, slot 84 := lineSpacing, slot 85 := lineSpacing + height.
+// kSlotQfnSpacing := spacing, kSlotQfnLineSpacing := lineSpacing,
+// kSlotQfnLineHeight := lineSpacing + height.
 void SetQfnSpacing(int spacing, int lineSpacing);
 
 // Text from (x, y), the grid origin of the first glyph; angle 0 is upright.
 // Codes the current tables do not hold are skipped.
 void DrawQfnText(int x, int y, std::string_view text, int angle, int colour, int num, int den);
-// The sum of every character's advance plus slot 83, in font units.
+// The sum of every character's advance plus kSlotQfnSpacing, in font units.
 int QfnTextWidth(std::string_view text);
 void DrawQfnGlyph(int x, int y, int code, int colour, int num, int den);
 void DrawQfnGlyphTurned(int x, int y, int code, int colour, int num, int den, float C, float S);

@@ -33,7 +33,7 @@ struct MessageBoxState {
 };
 
 void saveArea(const MessageBoxState& s, int direction) {
-  const int h = video::VideoData[71];
+  const int h = video::VideoData[video::kSlotCharHeight];
   detail::saveBlock(s.BoxColumn, (s.BoxTop - 1) * h, s.BoxColumns + 1, (s.BoxLineCount + 3) * h,
                     s.BoxSaveSegment, direction);
 }
@@ -48,9 +48,9 @@ int fittingLines(int lineCount, int width, uint16_t saveSegment, int h) {
 }
 
 void show(MessageBoxState& s, const std::string& text, int width) {
-  const int h = video::VideoData[71];
+  const int h = video::VideoData[video::kSlotCharHeight];
   std::vector<std::string> lines = WrapMessage(text, width);
-  const auto saveSegment = static_cast<uint16_t>(video::VideoData[72] + 128);
+  const auto saveSegment = static_cast<uint16_t>(video::VideoData[video::kSlotSaveSegment] + 128);
   lines.resize(
       static_cast<size_t>(fittingLines(static_cast<int>(lines.size()), width, saveSegment, h)));
   const int n = static_cast<int>(lines.size());
@@ -65,11 +65,12 @@ void show(MessageBoxState& s, const std::string& text, int width) {
   saveArea(s, 0);
 
   const int c = s.BoxColumn, t = s.BoxTop;
-  const int frame = static_cast<uint16_t>(video::VideoData[75]);
+  const int frame = static_cast<uint16_t>(video::VideoData[video::kSlotBoxColours]);
   detail::filledBox(8 * c - 8, (t - 1) * h, 8 * (width + c) + 23, (n + t + 1) * h, frame >> 8);
   detail::box(8 * c - 7, (t - 1) * h + 1, 8 * (width + c) + 22, (n + t + 1) * h - 1, frame & 0xFF);
   for (int k = 1; k <= n; ++k) {
-    text::GPrint0VE(t + k, c + 2, lines[static_cast<size_t>(k - 1)], video::VideoData[76]);
+    text::GPrint0VE(t + k, c + 2, lines[static_cast<size_t>(k - 1)],
+                    video::VideoData[video::kSlotTextColour]);
   }
   const int right = c + s.BoxColumns;
   detail::shadow(right, t * h, right, (t + n + 1) * h + 7);

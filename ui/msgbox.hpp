@@ -11,8 +11,9 @@
 //   std::string none;
 //   MessageBox(none, width);
 //
-// Colours: VideoData slot 75 (high byte fill, low byte outline), slot 76 the
-// text; the screen under the box is saved at slot 72 + 128 paragraphs.
+// Colours: VideoData[kSlotBoxColours] (high byte fill, low byte outline),
+// kSlotTextColour the text; the screen under the box is saved at
+// kSlotSaveSegment + 128 paragraphs.
 #pragma once
 
 #include <cstdint>

@@ -18,11 +18,13 @@ constexpr int kScanUp = 72, kScanDown = 80, kScanLeft = 75, kScanRight = 77, kSc
 void highlightSelection(const MenuTextTable& text, const MenuStateTable& state, PulldownState& s) {
   input::MouseHide();
   if (s.PrevBarSelection != s.BarSelection && s.BarColumn != 0) {
-    detail::drawTitle(text, state, s.PrevBarSelection, s.BarColumn, video::VideoData[74]);
+    detail::drawTitle(text, state, s.PrevBarSelection, s.BarColumn,
+                      video::VideoData[video::kSlotBarColour]);
   }
   s.PrevBarSelection = s.BarSelection;
   s.BarColumn = static_cast<int16_t>(detail::titleColumn(text, state, s.BarSelection) - 1);
-  detail::drawTitle(text, state, s.BarSelection, s.BarColumn, video::VideoData[78]);
+  detail::drawTitle(text, state, s.BarSelection, s.BarColumn,
+                    video::VideoData[video::kSlotSelectedColour]);
   input::MouseShow();
 }
 

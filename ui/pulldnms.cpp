@@ -62,7 +62,7 @@ char altCode(char letter) {
 void DrawMenuBar(const MenuTextTable& menuText, const MenuStateTable& menuState) {
   pc::machine().chargeRoutineCall();
   auto& s = detail::pulldown();
-  const int barColour = video::VideoData[74];
+  const int barColour = video::VideoData[video::kSlotBarColour];
   s.LastMenu = static_cast<int16_t>(menuText.menuUpper());
   s.HotKeyCodes.assign(static_cast<size_t>(s.LastMenu + 1), '\0');
 

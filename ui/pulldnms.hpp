@@ -12,8 +12,9 @@
 //     if (menu >= 0) PullMenu(text, state, menu, item, key, action);
 //   } while (key != "\r" && key != "\x1b");
 //
-// Colours come from VideoData slots 74 (bar), 76 (items, box), 77 (disabled
-// items) and 78 (selection); slot 71 is the character height.
+// Colours come from VideoData slots kSlotBarColour, kSlotTextColour (items,
+// box), kSlotDisabledColour and kSlotSelectedColour; kSlotCharHeight is the
+// character height.
 #pragma once
 
 #include <cstdint>

@@ -43,7 +43,7 @@ struct PulldownState {
 inline PulldownState& pulldown() { return pc::currentRun().state<PulldownState>(); }
 
 // The character height H.
-inline int charHeight() { return video::VideoData[71]; }
+inline int charHeight() { return video::VideoData[video::kSlotCharHeight]; }
 // Text column of title `menu` on the bar: title 0 at column 4, each next one
 // after the title, its gap and two blanks.
 int titleColumn(const MenuTextTable& text, const MenuStateTable& state, int menu);

@@ -41,7 +41,9 @@ struct Run {
   const std::string& itemText(int i) const { return text(i, menu); }
   bool isSeparator(int i) const { return i >= 1 && itemText(i) == "-"; }
   bool isEnabled(int i) const { return lowByte(state(i, menu)) == 0; }
-  int itemColour(int i) const { return video::VideoData[isEnabled(i) ? 76 : 77]; }
+  int itemColour(int i) const {
+    return video::VideoData[isEnabled(i) ? video::kSlotTextColour : video::kSlotDisabledColour];
+  }
   int barColumnOf(int m) const { return detail::titleColumn(text, state, m) - 1; }
 };
 
@@ -80,7 +82,7 @@ void updateHighlight(const Run& r) {
   input::MouseHide();
   if (s.PrevItem != 0) drawItemLine(r, s.PrevItem, r.itemColour(s.PrevItem));
   if (r.item != 0) {
-    const int selection = video::VideoData[78];
+    const int selection = video::VideoData[video::kSlotSelectedColour];
     drawItemLine(r, r.item, selection);
     if (!r.isEnabled(r.item)) {
       ShadeItem(r.item + 1, s.BoxLeft + 1, static_cast<int>(r.itemText(r.item).size()),
@@ -94,14 +96,14 @@ void drawBox(const Run& r) {
   PulldownState& s = r.s;
   const int h = charHeight();
   const int left = s.BoxLeft, width = s.BoxWidth, count = s.ItemCount;
-  const int boxColour = video::VideoData[76];
+  const int boxColour = video::VideoData[video::kSlotTextColour];
   input::MouseHide();
   s.SaveCol = static_cast<int16_t>(left - 1);
   s.SaveRow = static_cast<int16_t>(h);
   s.SaveWidth = static_cast<int16_t>(width + 7);
   s.SaveHeight = static_cast<int16_t>((count + 1) * h);
   saveBox(s, 0);
-  video::VideoData[72] =
+  video::VideoData[video::kSlotSaveSegment] =
       basic::Wrap16((s.SaveWidth * s.SaveHeight + 16) / 16 + s.SaveSegment + kBoxSaveOffset);
 
   const int right = 8 * (width + left) + 23;
@@ -138,14 +140,15 @@ void openMenu(const Run& r) {
     }
     if (s.BoxLeft != 0) {
       detail::drawTitle(r.text, r.state, s.PrevMenu, r.barColumnOf(s.PrevMenu),
-                        video::VideoData[74]);
+                        video::VideoData[video::kSlotBarColour]);
     }
     if (r.menu != s.PrevMenu || r.item == 0) r.item = 1;
     s.PrevItem = r.item;
   }
   s.PrevMenu = r.menu;
   s.BoxLeft = static_cast<int16_t>(r.barColumnOf(r.menu));
-  detail::drawTitle(r.text, r.state, r.menu, s.BoxLeft, video::VideoData[78]);
+  detail::drawTitle(r.text, r.state, r.menu, s.BoxLeft,
+                    video::VideoData[video::kSlotSelectedColour]);
   input::MouseShow();
 
   s.BoxWidth = 0;
@@ -362,7 +365,9 @@ void startRun(const Run& r) {
     s.LastMenu = static_cast<int16_t>(r.text.menuUpper());
     s.ItemCount = 0;
     s.BoxWidth = 0;
-    s.SaveSegment = video::VideoData[31] == 8 ? kSaveSegment480 : kSaveSegment350;
+    s.SaveSegment = video::VideoData[video::kSlotDisplayCode] == video::kDisplayVga640
+                        ? kSaveSegment480
+                        : kSaveSegment350;
     input::MouseHide();
     detail::saveBlock(1, 0, 80, charHeight(), s.SaveSegment, 0);
     input::MouseShow();

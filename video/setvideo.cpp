@@ -92,10 +92,10 @@ void SetVideo() {
   setScreenMode();
   setPlanarGeometry();
   VideoData[kSlotAspect] = aspectRatio();
-  if (VideoData[kSlotMouse] != 0) {
-    int16_t present = VideoData[kSlotMouse];
+  if (VideoData[kSlotMousePresent] != 0) {
+    int16_t present = VideoData[kSlotMousePresent];
     input::MouseReset(present);
-    VideoData[kSlotMouse] = present;
+    VideoData[kSlotMousePresent] = present;
   }
 }
 

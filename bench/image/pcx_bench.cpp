@@ -35,7 +35,7 @@ void BM_DisplayPcx_Mountain(benchmark::State& state) {
   mq::pc::Regs r;
   r.ax = kEgaMode;
   machine.int86(0x10, r);
-  mq::video::VideoData[31] = 5;
+  mq::video::VideoData[mq::video::kSlotDisplayCode] = mq::video::kDisplayEga640;
   for (auto _ : state) {
     mq::image::DisplayPcx(std::string_view{kPicture}, 1);
     benchmark::ClobberMemory();

@@ -94,7 +94,7 @@ void BM_DrawQfnText_TwentyCharactersAtFiveFourths(benchmark::State& state) {
   EgaScreen screen;
   screen.machine.dos().setCurrentDirectory(std::string(MQ_SOURCE_DIR) + "/data");
   mq::text::DimQfnTables(95, 1);
-  mq::video::VideoData[81] = 1;
+  mq::video::VideoData[mq::video::kSlotQfnFontSlots] = 1;
   mq::text::SelectQfnFont(1);
   mq::text::SetQfnSpacing(6, 5);
   mq::text::LoadQfnFont("HELV");

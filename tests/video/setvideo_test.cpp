@@ -75,9 +75,9 @@ TEST(SetVideo, ResetsTheMouseOnlyWhenSlot73SaysOneIsThere) {
   for (const auto& c : cases) {
     MachineRun m{pc::Profile::named("vga").withMouse(c.driver)};
     VideoData[kSlotDisplayCode] = kDisplayEga640;
-    VideoData[kSlotMouse] = c.slotBefore;
+    VideoData[kSlotMousePresent] = c.slotBefore;
     SetVideo();
-    EXPECT_EQ(VideoData[kSlotMouse], c.slotAfter) << c.driver << " " << c.slotBefore;
+    EXPECT_EQ(VideoData[kSlotMousePresent], c.slotAfter) << c.driver << " " << c.slotBefore;
     EXPECT_EQ(mq::input::inputState().MousePresent, c.present) << c.driver << " " << c.slotBefore;
   }
 }

@@ -25,9 +25,9 @@ GlyphCanvas::GlyphCanvas() : machine_{pc::Profile::named("vga")}, run_{machine_}
   basic::Screen(9);
   text::DimQfnTables(kExtendedUpperBound, 1);
   text::DimGfnTables(kExtendedUpperBound, 1);
-  VideoData[81] = 1;
-  VideoData[33] = 1;
-  VideoData[24] = 90;
+  VideoData[video::kSlotQfnFontSlots] = 1;
+  VideoData[video::kSlotGfnFontSlots] = 1;
+  VideoData[video::kSlotGfnSlant] = 90;
   text::SelectQfnFont(1);
   text::SelectGfnFont(1);
 }
@@ -61,7 +61,7 @@ void GlyphCanvas::clear(const Rect& rect) {
 }
 
 void GlyphCanvas::drawQfn(int code, int x, int y, int angle, int num, int den, bool fill) {
-  VideoData[86] = fill ? 0 : -1;
+  VideoData[video::kSlotQfnOutlineOnly] = fill ? 0 : -1;
   text::DrawQfnText(x, y, std::string(1, static_cast<char>(code)), angle, kInk, num, den);
 }
 

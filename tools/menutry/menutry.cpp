@@ -59,14 +59,14 @@ struct Menus {
 
 void setColours() {
   const int16_t scheme[] = {0x0F00, 0x0F01, 0x0F00, 0x0F07, 0x010F};
-  for (int i = 0; i < 5; ++i) VideoData[74 + i] = scheme[i];
-  VideoData[72] = static_cast<int16_t>(0xA900);
+  for (int i = 0; i < 5; ++i) VideoData[video::kSlotBarColour + i] = scheme[i];
+  VideoData[video::kSlotSaveSegment] = static_cast<int16_t>(0xA900);
 }
 
 void drawPicture(int16_t sky) {
   // The menus' and the message box's shadows darken the colour the boxes
   // stand on.
-  VideoData[57] = sky;
+  VideoData[video::kSlotBackground] = sky;
   draw::FilledBoxVE(0, 14, 639, 335, sky);
   draw::FilledBoxVE(0, 250, 639, 335, 2);
   for (int16_t r = 20; r <= 60; r += 10) draw::CircleVE(520, 90, r, 14, 0, 0);
@@ -167,8 +167,8 @@ void Program() {
   requireEgaOrVga();
   int16_t status = 0;
   input::MouseReset(status);
-  VideoData[31] = video::kDisplayEga640;
-  VideoData[73] = status;
+  VideoData[video::kSlotDisplayCode] = video::kDisplayEga640;
+  VideoData[video::kSlotMousePresent] = status;
   video::SetVideo();
   setColours();
   Menus m;

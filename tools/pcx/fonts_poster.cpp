@@ -23,12 +23,6 @@ namespace {
 using video::VideoData;
 
 constexpr int kLastFontEntry = 95;  // codes 32 to 126
-constexpr int kSlotShadowColour = 14;
-constexpr int kSlotBold = 23;
-constexpr int kSlotSlant = 24;
-constexpr int kSlotFontSlots = 33;
-constexpr int kSlotOutlineSlots = 81;
-constexpr int kSlotOutlineOnly = 86;
 constexpr int kUpright = 90;
 // The demonstration's start-up spacings.
 constexpr int kGfnFirst = 2;
@@ -64,12 +58,12 @@ void loadFonts(const std::filesystem::path& folder) {
     }
   }
   // The spacings in force at load time give the space its width.
-  VideoData[kSlotFontSlots] = 1;
+  VideoData[video::kSlotGfnFontSlots] = 1;
   text::DimGfnTables(kLastFontEntry, 1);
   text::SelectGfnFont(1);
   text::SetGfnSpacing(kGfnFirst, kGfnSpacing);
   text::LoadGfnFont("HELV12");
-  VideoData[kSlotOutlineSlots] = 1;
+  VideoData[video::kSlotQfnFontSlots] = 1;
   text::DimQfnTables(kLastFontEntry, 1);
   text::SelectQfnFont(1);
   text::SetQfnSpacing(kQfnSpacing, kQfnLineSpacing);
@@ -86,9 +80,9 @@ void panel(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t background, i
 
 void outlined(int x, int y, const char* text, int angle, int fill, int outline, int num, int den) {
   text::DrawQfnText(x, y, text, angle, fill, num, den);
-  VideoData[kSlotOutlineOnly] = -1;
+  VideoData[video::kSlotQfnOutlineOnly] = -1;
   text::DrawQfnText(x, y, text, angle, outline, num, den);
-  VideoData[kSlotOutlineOnly] = 0;
+  VideoData[video::kSlotQfnOutlineOnly] = 0;
 }
 
 void outlineScales() {
@@ -112,22 +106,22 @@ void turnedText() {
   text::DrawQfnText(572, 108, "30", 30, kLightRed, 1, 1);
   text::DrawGfnText(470, 150, "bitmap, 10", 10, kLightCyan, 1.0);
   text::DrawGfnText(345, 138, "turned too", 350, kWhite, 1.0);
-  VideoData[kSlotSlant] = 60;
+  VideoData[video::kSlotGfnSlant] = 60;
   text::DrawGfnText(520, 40, "slanted", 0, kPink, 1.5);
-  VideoData[kSlotSlant] = kUpright;
+  VideoData[video::kSlotGfnSlant] = kUpright;
 }
 
 void bitmapStyles() {
   panel(0, 175, 319, 349, kGrey, kBlack);
   text::DrawGfnText(16, 188, "Bitmap font styles", 0, kBlue, 1.0);
   text::DrawGfnText(16, 208, "Plain at scale one", 0, kBlack, 1.0);
-  VideoData[kSlotBold] = -1;
+  VideoData[video::kSlotGfnBold] = -1;
   text::DrawGfnText(16, 228, "Bold at scale one", 0, kBlack, 1.0);
-  VideoData[kSlotBold] = 0;
-  VideoData[kSlotSlant] = 70;
+  VideoData[video::kSlotGfnBold] = 0;
+  VideoData[video::kSlotGfnSlant] = 70;
   text::DrawGfnText(16, 248, "Slanted to the right", 0, kRed, 1.0);
-  VideoData[kSlotSlant] = kUpright;
-  VideoData[kSlotShadowColour] = kDarkGrey;
+  VideoData[video::kSlotGfnSlant] = kUpright;
+  VideoData[video::kSlotGfnShadowColour] = kDarkGrey;
   text::DrawGfnText(16, 270, "Shadow", 0, kShadowed + kWhite, 2.0);
   text::DrawGfnText(16, 308, "Twice", 0, kBlue, 2.0);
   text::DrawGfnTextFixed(170, 312, "FIXED", 0, kMagenta, 1.0);
@@ -144,7 +138,7 @@ void screenFonts() {
   text::SetQfnSpacing(3, 3);
   text::DrawQfnText(347, 264, "Shadows", 0, kBlack, 1, 1);
   text::DrawQfnText(343, 260, "Shadows", 0, kYellow, 1, 1);
-  VideoData[kSlotShadowColour] = kBlack;
+  VideoData[video::kSlotGfnShadowColour] = kBlack;
   text::DrawGfnText(352, 318, "and bitmap shadows", 0, kShadowed + kLightRed, 1.0);
 }
 
@@ -170,7 +164,7 @@ IndexedImage fontsPosterPicture(const std::filesystem::path& fontFolder) {
   machine.dos().setCurrentDirectory(fontFolder);
   VideoData[video::kSlotDisplayCode] = video::kDisplayEga640;
   video::SetVideo();
-  VideoData[kSlotSlant] = kUpright;
+  VideoData[video::kSlotGfnSlant] = kUpright;
   loadFonts(fontFolder);
   outlineScales();
   turnedText();

@@ -16,7 +16,6 @@
 namespace mq::tools {
 namespace {
 
-constexpr size_t kDisplayCodeSlot = 31;
 constexpr const char* kDosName = "PICTURE.PCX";
 
 // A scratch folder that removes itself.
@@ -41,15 +40,15 @@ class ScratchFolder {
 // Hercules card, which has no BIOS mode of its own for graphics.
 uint8_t biosModeOf(int16_t code) {
   switch (code) {
-    case image::kCodeCga320:
+    case video::kDisplayCga320:
       return 0x04;
-    case image::kCodeCga640:
+    case video::kDisplayCga640:
       return 0x06;
-    case image::kCodeEga640:
+    case video::kDisplayEga640:
       return 0x10;
-    case image::kCodeVga640:
+    case video::kDisplayVga640:
       return 0x12;
-    case image::kCodeVga256:
+    case video::kDisplayVga256:
       return 0x13;
     default:
       return 0;
@@ -60,15 +59,15 @@ uint8_t biosModeOf(int16_t code) {
 void prepareScreen(int16_t code) {
   int16_t clear = 0;
   switch (code) {
-    case image::kCodeEga640:
-      video::VideoData[kDisplayCodeSlot] = image::kCodeEga640;
+    case video::kDisplayEga640:
+      video::VideoData[video::kSlotDisplayCode] = video::kDisplayEga640;
       video::SetEga640Mode(clear);
       break;
-    case image::kCodeHercules:
-      video::VideoData[kDisplayCodeSlot] = image::kCodeHercules;
+    case video::kDisplayHercules:
+      video::VideoData[video::kSlotDisplayCode] = video::kDisplayHercules;
       break;
     default:
-      video::VideoData[kDisplayCodeSlot] = image::kCodeVga640;
+      video::VideoData[video::kSlotDisplayCode] = video::kDisplayVga640;
       video::SetVga640Mode(clear);
       break;
   }
@@ -78,17 +77,17 @@ void prepareScreen(int16_t code) {
 
 const char* displayCodeName(int code) {
   switch (code) {
-    case image::kCodeHercules:
+    case video::kDisplayHercules:
       return "Hercules 720 x 348, 2 colours";
-    case image::kCodeCga320:
+    case video::kDisplayCga320:
       return "CGA 320 x 200, 4 colours";
-    case image::kCodeEga640:
+    case video::kDisplayEga640:
       return "EGA 640 x 350, 16 colours";
-    case image::kCodeCga640:
+    case video::kDisplayCga640:
       return "CGA 640 x 200, 2 colours";
-    case image::kCodeVga640:
+    case video::kDisplayVga640:
       return "VGA 640 x 480, 16 colours";
-    case image::kCodeVga256:
+    case video::kDisplayVga256:
       return "VGA 320 x 200, 256 colours";
     default:
       return "none";
@@ -109,9 +108,9 @@ int16_t displayCodeOf(const std::vector<uint8_t>& file) {
 ShownPicture showPcx(const std::vector<uint8_t>& file, const std::string& profile) {
   ShownPicture shown;
   shown.displayCode = displayCodeOf(file);
-  shown.profile = shown.displayCode == image::kCodeHercules ? "hercules"
-                  : profile.empty()                         ? "vga"
-                                                            : profile;
+  shown.profile = shown.displayCode == video::kDisplayHercules ? "hercules"
+                  : profile.empty()                            ? "vga"
+                                                               : profile;
   ScratchFolder folder;
   {
     std::ofstream out(folder.path() / kDosName, std::ios::binary);
