@@ -1,16 +1,24 @@
-// Speed of the drawing primitives, each beside the anchor it is judged
-// against in the same run:
-//   LineVE over the benchmark tour's random lines, against a plain
-//   Bresenham into a linear 8-bit buffer and (when built with it) SDL2_gfx's
-//   lineColor through SDL's software renderer on an 8-bit surface;
+// Speed of the drawing primitives, each beside the peer it is judged against
+// in the same run (bench/peers.hpp prints the pairs' ratios at the end):
+//   LineVE over the benchmark tour's random lines and over long steep and
+//   shallow lines, against SDL2_gfx's lineColor on the 32-bit ARGB8888
+//   surface its users draw on (through SDL's software renderer, flushed in
+//   each iteration), and against a plain Bresenham into a linear buffer of
+//   one byte a pixel. SDL2_gfx on an 8-bit surface is kept beside it, with
+//   the 16 EGA colours in its palette: there each call's colour costs SDL a
+//   search of the palette for the nearest entry, which stops at the exact
+//   match, so the figure is that search plus one byte a pixel;
+//   BASIC's LINE over the tour's lines, against LineVE;
 //   CopyBlockVE of a whole page against memcpy of the bytes it moves;
-//   DrawPointVE, GetPointVE and PaintByte per call.
-// Each benchmark also reports, as counters, the emulated bus operations its
-// workload makes (ports, video bytes, BIOS data bytes, statements), which is
-// what the demonstration's timed tests measure; BASIC's LINE over the same
-// lines is counted beside LineVE.
+//   DrawPointVE, GetPointVE and PaintByte per call, against the same work
+//   on a linear buffer of one byte a pixel.
+// The line benchmarks count pixels as items. Each benchmark also reports, as
+// counters, the emulated bus operations its workload makes (ports, video
+// bytes, BIOS data bytes, statements), which is what the demonstration's
+// timed tests measure.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -21,10 +29,12 @@
 
 #include "basic/graphics.hpp"
 #include "bench/counting_speed.hpp"
+#include "bench/peers.hpp"
 #include "draw/blocks.hpp"
 #include "draw/lines.hpp"
 #include "draw/pixels.hpp"
 #include "pc/run.hpp"
+#include "pc/video/palettes.hpp"
 #include "video/pages.hpp"
 
 #ifdef MQ_HAVE_SDL2_GFX
@@ -41,15 +51,19 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 350;
 constexpr int kTourLines = 1000;  // rows of the tour's line table
 constexpr int kTourLineCalls = 5000;
+constexpr int kLongLines = 32;
 constexpr int kBoxLeft = 341;  // the tour's right box, where LineVE draws
 constexpr int kBoxTop = 81;
 constexpr int kRowBytes = 80;
 
 struct Line {
   int16_t x1, y1, x2, y2;
+  int64_t pixels() const { return std::max(std::abs(x2 - x1), std::abs(y2 - y1)) + 1; }
 };
+using LineSet = const std::vector<Line>& (*)();
 
-// The tour's table: four coordinates 0 to 198 each, moved into its box.
+// The tour's 5000 calls: its table of 1000 lines, four coordinates 0 to
+// 198 each moved into its box, drawn five times over.
 const std::vector<Line>& tourLines() {
   static const std::vector<Line> lines = [] {
     std::mt19937 random(1234);
@@ -61,9 +75,42 @@ const std::vector<Line>& tourLines() {
                        static_cast<int16_t>(coordinate(random) + kBoxLeft),
                        static_cast<int16_t>(coordinate(random) + kBoxTop)});
     }
-    return table;
+    std::vector<Line> calls;
+    for (int i = 0; i < kTourLineCalls; ++i)
+      calls.push_back(table[static_cast<size_t>(i % kTourLines)]);
+    return calls;
   }();
   return lines;
+}
+
+// Lines across the whole screen, every other one drawn the other way:
+// shallow ones from side to side, 120 rows down, and steep ones from top
+// to bottom, 90 pixels across.
+std::vector<Line> longLines(bool steep) {
+  std::vector<Line> set;
+  for (int i = 0; i < kLongLines; ++i) {
+    const auto from = static_cast<int16_t>(steep ? i * 17 : i * 7);
+    const auto to = static_cast<int16_t>(from + (steep ? 90 : 120));
+    const bool back = i % 2 == 1;
+    constexpr int16_t kRight = kWidth - 1, kBottom = kHeight - 1;
+    set.push_back(steep ? Line{back ? to : from, 0, back ? from : to, kBottom}
+                        : Line{back ? kRight : int16_t{0}, from, back ? int16_t{0} : kRight, to});
+  }
+  return set;
+}
+const std::vector<Line>& longShallowLines() {
+  static const std::vector<Line> lines = longLines(false);
+  return lines;
+}
+const std::vector<Line>& longSteepLines() {
+  static const std::vector<Line> lines = longLines(true);
+  return lines;
+}
+
+int64_t pixelsOf(const std::vector<Line>& lines) {
+  int64_t pixels = 0;
+  for (const Line& l : lines) pixels += l.pixels();
+  return pixels;
 }
 
 // A machine in the EGA 640 x 350 16-colour mode, made current.
@@ -98,41 +145,44 @@ void countBusOperations(benchmark::State& state, Workload&& workload) {
   }
 }
 
-// The tour's 5000 LineVE calls, colours cycling 0 to 15.
-void tourLineVE() {
-  const auto& lines = tourLines();
-  for (int i = 0; i < kTourLineCalls; ++i) {
-    const Line& l = lines[static_cast<size_t>(i % kTourLines)];
+// The lines through LineVE, colours cycling 0 to 15.
+void lineVE(const std::vector<Line>& lines) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const Line& l = lines[i];
     draw::LineVE(l.x1, l.y1, l.x2, l.y2, static_cast<int16_t>(i % 16));
   }
 }
 
 // The same lines through BASIC's LINE statement in SCREEN 9.
-void tourBasicLine() {
+void basicLine(const std::vector<Line>& lines) {
   mq::basic::Screen(9);
-  const auto& lines = tourLines();
-  for (int i = 0; i < kTourLineCalls; ++i) {
-    const Line& l = lines[static_cast<size_t>(i % kTourLines)];
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const Line& l = lines[i];
     mq::basic::Line({static_cast<double>(l.x1), static_cast<double>(l.y1)},
-                    {static_cast<double>(l.x2), static_cast<double>(l.y2)}, i % 16);
+                    {static_cast<double>(l.x2), static_cast<double>(l.y2)},
+                    static_cast<int>(i % 16));
   }
 }
 
-void BM_LineVE_TourLines(benchmark::State& state) {
+void BM_LineVE(benchmark::State& state, LineSet set) {
   EgaScreen screen;
-  for (auto _ : state) tourLineVE();
-  state.SetItemsProcessed(state.iterations() * kTourLineCalls);
-  countBusOperations(state, tourLineVE);
+  const auto& lines = set();
+  for (auto _ : state) lineVE(lines);
+  state.SetItemsProcessed(state.iterations() * pixelsOf(lines));
+  countBusOperations(state, [&] { lineVE(lines); });
 }
-BENCHMARK(BM_LineVE_TourLines)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LineVE, TourLines, tourLines)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LineVE, LongShallowLines, longShallowLines)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LineVE, LongSteepLines, longSteepLines)->Unit(benchmark::kMicrosecond);
 
-void BM_BasicLine_TourLines(benchmark::State& state) {
+void BM_BasicLine(benchmark::State& state, LineSet set) {
   EgaScreen screen;
-  for (auto _ : state) tourBasicLine();
-  state.SetItemsProcessed(state.iterations() * kTourLineCalls);
-  countBusOperations(state, tourBasicLine);
+  const auto& lines = set();
+  for (auto _ : state) basicLine(lines);
+  state.SetItemsProcessed(state.iterations() * pixelsOf(lines));
+  countBusOperations(state, [&] { basicLine(lines); });
 }
-BENCHMARK(BM_BasicLine_TourLines)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BasicLine, TourLines, tourLines)->Unit(benchmark::kMillisecond);
 
 // The same Bresenham walk into one byte per pixel, the anchor of a line
 // drawn without any hardware in the way.
@@ -160,45 +210,109 @@ void linearBresenham(std::vector<uint8_t>& pixels, const Line& l, uint8_t colour
   }
 }
 
-void BM_LinearBresenham_TourLines(benchmark::State& state) {
+void BM_LinearBresenham(benchmark::State& state, LineSet set) {
   std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight, 0);
-  const auto& lines = tourLines();
+  const auto& lines = set();
   for (auto _ : state) {
-    for (int i = 0; i < kTourLineCalls; ++i) {
-      linearBresenham(pixels, lines[static_cast<size_t>(i % kTourLines)],
-                      static_cast<uint8_t>(i % 16));
-    }
+    for (size_t i = 0; i < lines.size(); ++i)
+      linearBresenham(pixels, lines[i], static_cast<uint8_t>(i % 16));
     benchmark::DoNotOptimize(pixels.data());
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * kTourLineCalls);
+  state.SetItemsProcessed(state.iterations() * pixelsOf(lines));
 }
-BENCHMARK(BM_LinearBresenham_TourLines)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LinearBresenham, TourLines, tourLines)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LinearBresenham, LongShallowLines, longShallowLines)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LinearBresenham, LongSteepLines, longSteepLines)
+    ->Unit(benchmark::kMicrosecond);
+
+const bool kLinesJudged = [] {
+  for (const char* set : {"TourLines", "LongShallowLines", "LongSteepLines"}) {
+    const std::string ours = std::string("BM_LineVE/") + set;
+    mq::bench::judge(ours, std::string("BM_Sdl2GfxLineArgb8888/") + set);
+    mq::bench::judge(ours, std::string("BM_LinearBresenham/") + set);
+  }
+  mq::bench::judge("BM_LineVE/TourLines", "BM_Sdl2GfxLineIndex8/TourLines");
+  mq::bench::judge("BM_BasicLine/TourLines", "BM_LineVE/TourLines");
+  return true;
+}();
 
 #ifdef MQ_HAVE_SDL2_GFX
-void BM_Sdl2GfxLineColor_TourLines(benchmark::State& state) {
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 8, SDL_PIXELFORMAT_INDEX8);
-  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  if (renderer == nullptr) {
+// A surface of the screen's size in one pixel format, with SDL's software
+// renderer drawing into it; an 8-bit surface gets the EGA's 16 colours.
+class SdlCanvas {
+ public:
+  explicit SdlCanvas(Uint32 format) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, SDL_BITSPERPIXEL(format), format);
+    if (surface_ == nullptr) return;
+    if (surface_->format->palette != nullptr) {
+      std::array<SDL_Color, 16> colours{};
+      for (int i = 0; i < 16; ++i) {
+        const auto rgba = rgbaOf(i);
+        colours[i] = {static_cast<Uint8>(rgba), static_cast<Uint8>(rgba >> 8),
+                      static_cast<Uint8>(rgba >> 16), 0xFF};
+      }
+      SDL_SetPaletteColors(surface_->format->palette, colours.data(), 0, 16);
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  }
+  ~SdlCanvas() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  const void* pixels() const { return surface_->pixels; }
+
+  // The EGA colour as lineColor takes it: red in the low byte, opaque.
+  static Uint32 rgbaOf(int index) {
+    const auto c = pc::video::egaColour(pc::video::kEgaDefaultPalette[static_cast<size_t>(index)]);
+    return 0xFF000000u | Uint32{pc::video::expand6(c.blue)} << 16 |
+           Uint32{pc::video::expand6(c.green)} << 8 | pc::video::expand6(c.red);
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+void sdl2GfxLines(benchmark::State& state, LineSet set, Uint32 format) {
+  SdlCanvas canvas{format};
+  if (canvas.renderer() == nullptr) {
     state.SkipWithError(SDL_GetError());
-    if (surface) SDL_FreeSurface(surface);
     return;
   }
-  const auto& lines = tourLines();
+  const auto& lines = set();
+  std::array<Uint32, 16> colours{};
+  for (int i = 0; i < 16; ++i) colours[static_cast<size_t>(i)] = SdlCanvas::rgbaOf(i);
   for (auto _ : state) {
-    for (int i = 0; i < kTourLineCalls; ++i) {
-      const Line& l = lines[static_cast<size_t>(i % kTourLines)];
-      const auto grey = static_cast<Uint32>((i % 16) * 17);
-      lineColor(renderer, l.x1, l.y1, l.x2, l.y2, 0xFF000000u | grey * 0x010101u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const Line& l = lines[i];
+      lineColor(canvas.renderer(), l.x1, l.y1, l.x2, l.y2, colours[i % 16]);
     }
-    benchmark::DoNotOptimize(surface->pixels);
+    // The renderer may batch its commands: they are drawn by now.
+    SDL_RenderFlush(canvas.renderer());
+    benchmark::DoNotOptimize(canvas.pixels());
   }
-  state.SetItemsProcessed(state.iterations() * kTourLineCalls);
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
+  state.SetItemsProcessed(state.iterations() * pixelsOf(lines));
 }
-BENCHMARK(BM_Sdl2GfxLineColor_TourLines)->Unit(benchmark::kMillisecond);
+
+void BM_Sdl2GfxLineArgb8888(benchmark::State& state, LineSet set) {
+  sdl2GfxLines(state, set, SDL_PIXELFORMAT_ARGB8888);
+}
+BENCHMARK_CAPTURE(BM_Sdl2GfxLineArgb8888, TourLines, tourLines)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Sdl2GfxLineArgb8888, LongShallowLines, longShallowLines)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Sdl2GfxLineArgb8888, LongSteepLines, longSteepLines)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_Sdl2GfxLineIndex8(benchmark::State& state, LineSet set) {
+  sdl2GfxLines(state, set, SDL_PIXELFORMAT_INDEX8);
+}
+BENCHMARK_CAPTURE(BM_Sdl2GfxLineIndex8, TourLines, tourLines)->Unit(benchmark::kMillisecond);
 #endif
 
 // A whole 640 x 350 page from page 1 to page 0: 28000 bytes in each plane.
@@ -238,6 +352,7 @@ struct BoxWalk {
       if (++y > kBoxTop + 78) y = kBoxTop;
     }
   }
+  size_t at() const { return static_cast<size_t>(y) * kWidth + static_cast<size_t>(x); }
 };
 
 void BM_DrawPointVE(benchmark::State& state) {
@@ -254,6 +369,20 @@ void BM_DrawPointVE(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawPointVE);
 
+void BM_LinearPixelWrite(benchmark::State& state) {
+  std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight, 0);
+  BoxWalk walk;
+  uint8_t colour = 0;
+  for (auto _ : state) {
+    pixels[walk.at()] = colour;
+    colour = static_cast<uint8_t>((colour + 1) & 0x0F);
+    walk.next();
+    benchmark::DoNotOptimize(pixels.data());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LinearPixelWrite);
+
 void BM_GetPointVE(benchmark::State& state) {
   EgaScreen screen;
   BoxWalk walk;
@@ -266,13 +395,24 @@ void BM_GetPointVE(benchmark::State& state) {
 }
 BENCHMARK(BM_GetPointVE);
 
-void BM_PaintByte(benchmark::State& state) {
-  EgaScreen screen;
+void BM_LinearPixelRead(benchmark::State& state) {
+  std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight, 0);
+  BoxWalk walk;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(pixels[walk.at()]);
+    walk.next();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LinearPixelRead);
+
+// PaintByte's column and row walk over the box, the old colour changing
+// with each pass.
+struct ByteWalk {
   int16_t row = kBoxTop;
   int16_t column = 44;
   int16_t oldColour = 0;
-  for (auto _ : state) {
-    draw::PaintByte(column, row, oldColour, static_cast<int16_t>(oldColour + 1));
+  void next() {
     if (++column > 67) {
       column = 44;
       if (++row > kBoxTop + 78) {
@@ -281,9 +421,41 @@ void BM_PaintByte(benchmark::State& state) {
       }
     }
   }
+};
+
+void BM_PaintByte(benchmark::State& state) {
+  EgaScreen screen;
+  ByteWalk walk;
+  for (auto _ : state) {
+    draw::PaintByte(walk.column, walk.row, walk.oldColour,
+                    static_cast<int16_t>(walk.oldColour + 1));
+    walk.next();
+  }
   state.SetItemsProcessed(state.iterations());
   countBusOperations(state, [] { draw::PaintByte(44, 100, 0, 1); });
 }
 BENCHMARK(BM_PaintByte);
+
+// The same colour change in eight pixels of one byte a pixel.
+void BM_LinearPaintEightPixels(benchmark::State& state) {
+  std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight, 0);
+  ByteWalk walk;
+  for (auto _ : state) {
+    uint8_t* at =
+        &pixels[static_cast<size_t>(walk.row) * kWidth + static_cast<size_t>(walk.column - 1) * 8];
+    const auto from = static_cast<uint8_t>(walk.oldColour);
+    const auto to = static_cast<uint8_t>(walk.oldColour + 1);
+    for (int i = 0; i < 8; ++i) at[i] = at[i] == from ? to : at[i];
+    benchmark::DoNotOptimize(pixels.data());
+    walk.next();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LinearPaintEightPixels);
+
+const bool kBlocksAndPixelsJudged = mq::bench::judge("BM_CopyBlockVE_Page", "BM_Memcpy_Page") &&
+                                    mq::bench::judge("BM_DrawPointVE", "BM_LinearPixelWrite") &&
+                                    mq::bench::judge("BM_GetPointVE", "BM_LinearPixelRead") &&
+                                    mq::bench::judge("BM_PaintByte", "BM_LinearPaintEightPixels");
 
 }  // namespace
