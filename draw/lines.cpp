@@ -18,11 +18,8 @@ namespace {
 
 constexpr int16_t kLineBytesPerRow = 80;
 
-// The line after classification: its start byte, its Bresenham terms and
-// the bus it draws through.
-struct LineWalk {
-  pc::Bus& bus;
-  uint16_t segment = 0;
+// The line after classification: its start byte and its Bresenham terms.
+struct LineTerms {
   uint16_t offset = 0;
   uint8_t bit = 0;
   int32_t error = 0;
@@ -30,83 +27,74 @@ struct LineWalk {
   int32_t diagonal = 0;
   int32_t count = 0;
   int16_t rowStep = 0;
+};
 
-  [[gnu::always_inline]] void write(uint8_t mask) {
-    bus.out(kGcDataPort, mask);
-    bus.readThenWrite(segment, offset, kAllBits);
-  }
+// The walk of a line's terms, drawing with the pixel steps of a
+// pc::Bus::MaskedWrites (checked, or a stretch served at once).
+template <class Pixels>
+struct LineWalk : LineTerms {
+  LineWalk(Pixels& steps, const LineTerms& terms) : LineTerms(terms), pixels(steps) {}
+  Pixels& pixels;
+
+  // The bit mask to the data port, then a read (the latches) and a write.
+  [[gnu::always_inline]] void write(uint8_t mask) { pixels(offset, mask); }
   void stepRow() { offset = static_cast<uint16_t>(offset + rowStep); }
   template <bool kRight>
   bool atByteEdge() const {
     return bit == (kRight ? 0x01 : 0x80);
   }
-  // Moves the pixel bit one to the right or left, into the next or
-  // previous byte when it wraps.
+  // Moves the pixel bit one to the right or left (when `step`), into the
+  // next or previous byte when it wraps: a rotation, without a branch.
   template <bool kRight>
-  void stepColumn() {
-    if constexpr (kRight) {
-      bit = static_cast<uint8_t>(bit >> 1);
-      if (bit == 0) {
-        bit = 0x80;
-        ++offset;
-      }
-    } else {
-      bit = static_cast<uint8_t>(bit << 1);
-      if (bit == 0) {
-        bit = 0x01;
-        --offset;
-      }
-    }
+  void stepColumn(bool step = true) {
+    const auto moved = static_cast<uint8_t>(kRight ? (bit >> 1 | bit << 7) : (bit << 1 | bit >> 7));
+    const int wrapped = kRight ? moved >> 7 : -(moved & 1);
+    bit = step ? moved : bit;
+    offset = static_cast<uint16_t>(offset + (step ? wrapped : 0));
   }
 };
 
 // The walks are forced inline into drawLine, so that the walk and its Bus
 // stay in registers.
 
-// x-major: the pixels of one byte and one row gather into one write.
-template <bool kRight>
-[[gnu::always_inline]] inline void xMajor(LineWalk& w) {
+// x-major: the pixels of one byte and one row gather into one write. The
+// walk's only branch is the write's; the steps select their terms.
+template <bool kRight, class Walk>
+[[gnu::always_inline]] inline void xMajor(Walk& w) {
   uint8_t gathered = 0;
   for (;;) {
     gathered |= w.bit;
     if (--w.count == 0) break;
-    if (w.error >= 0) {
+    const bool diagonal = w.error >= 0;
+    if (diagonal || w.template atByteEdge<kRight>()) {
       w.write(gathered);
       gathered = 0;
-      w.stepColumn<kRight>();
-      w.stepRow();
-      w.error += w.diagonal;
-    } else {
-      if (w.atByteEdge<kRight>()) {
-        w.write(gathered);
-        gathered = 0;
-      }
-      w.stepColumn<kRight>();
-      w.error += w.straight;
     }
+    w.template stepColumn<kRight>();
+    w.offset = static_cast<uint16_t>(w.offset + (diagonal ? w.rowStep : 0));
+    w.error += diagonal ? w.diagonal : w.straight;
   }
   w.write(gathered);
 }
 
-// y-major: every step changes row, one write per pixel.
-template <bool kRight>
-[[gnu::always_inline]] inline void yMajor(LineWalk& w) {
+// y-major: every step changes row, one write per pixel; no branch but the
+// loop's.
+template <bool kRight, class Walk>
+[[gnu::always_inline]] inline void yMajor(Walk& w) {
   for (;;) {
     w.write(w.bit);
     if (--w.count == 0) return;
-    if (w.error >= 0) {
-      w.stepColumn<kRight>();
-      w.error += w.diagonal;
-    } else {
-      w.error += w.straight;
-    }
+    const bool diagonal = w.error >= 0;
+    w.template stepColumn<kRight>(diagonal);
+    w.error += diagonal ? w.diagonal : w.straight;
     w.stepRow();
   }
 }
 
 // Horizontal, rightward from the start point: the partial first byte, whole
 // bytes while 8 pixels remain, then the partial last byte.
-[[gnu::always_inline]] inline void horizontal(LineWalk& w) {
+template <class Walk>
+[[gnu::always_inline]] inline void horizontal(Walk& w) {
   uint8_t gathered = 0;
   while (w.count > 0 && w.bit != 0) {
     gathered |= w.bit;
@@ -125,7 +113,8 @@ template <bool kRight>
   }
 }
 
-[[gnu::always_inline]] inline void vertical(LineWalk& w) {
+template <class Walk>
+[[gnu::always_inline]] inline void vertical(Walk& w) {
   for (; w.count > 0; --w.count) {
     w.write(w.bit);
     w.stepRow();
@@ -185,29 +174,28 @@ Classified classify(int32_t dx, int32_t dy) {
   return c;
 }
 
-void drawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour) {
-  pc::Bus m{pc::machine()};
-  DrawState& state = drawState();
-  setUpController(m, colour);
+// The lowest and highest offsets of the segment a walk can reach, as plain
+// integers: from its start byte, its row steps (one for each row of dy)
+// and its byte steps in the direction it goes.
+struct OffsetRange {
+  int32_t low = 0;
+  int32_t high = 0;
+};
+OffsetRange offsetRange(const LineTerms& t, int32_t rows, bool rightward, uint16_t startX,
+                        int32_t dx) {
+  const int32_t bitIndex = startX & 7;
+  const int32_t bytes = ((rightward ? bitIndex : 7 - bitIndex) + dx) >> 3;
+  const int32_t rowReach = rows * t.rowStep;
+  OffsetRange r{t.offset, t.offset};
+  (rowReach < 0 ? r.low : r.high) += rowReach;
+  (rightward ? r.high : r.low) += rightward ? bytes : -bytes;
+  return r;
+}
 
-  Classified c = classify(int32_t{x2} - x1, int32_t{y2} - y1);
-  state.lineStraightIncrement = 2 * c.minor;
-  state.lineDiagonalIncrement = 2 * c.minor - 2 * c.major;
-  const int16_t startX = c.fromSecondPoint ? x2 : x1;
-
-  LineWalk w{m};
-  w.segment = video::lowLevel().DrawSegVE;
-  w.offset = static_cast<uint16_t>(static_cast<uint16_t>(y1) * kLineBytesPerRow +
-                                   (static_cast<uint16_t>(startX) >> 3));
-  w.bit = pixelBit(static_cast<uint16_t>(startX));
-  w.error = 2 * c.minor - c.major;
-  w.straight = state.lineStraightIncrement;
-  w.diagonal = state.lineDiagonalIncrement;
-  w.count = c.major + 1;
-  w.rowStep = (c.number % 2 == 1) ? kLineBytesPerRow : static_cast<int16_t>(-kLineBytesPerRow);
-  m.out(kGcIndexPort, GcBitMask);
-
-  switch ((c.number + 1) / 2) {
+template <class Pixels>
+[[gnu::always_inline]] inline void walkLine(int walkCase, Pixels& pixels, const LineTerms& terms) {
+  LineWalk<Pixels> w{pixels, terms};
+  switch (walkCase) {
     case 1:
       xMajor<true>(w);
       break;
@@ -226,6 +214,41 @@ void drawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour) {
     default:
       vertical(w);
       break;
+  }
+}
+
+void drawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour) {
+  pc::Bus m{pc::machine()};
+  DrawState& state = drawState();
+  setUpController(m, colour);
+
+  Classified c = classify(int32_t{x2} - x1, int32_t{y2} - y1);
+  state.lineStraightIncrement = 2 * c.minor;
+  state.lineDiagonalIncrement = 2 * c.minor - 2 * c.major;
+  const auto startX = static_cast<uint16_t>(c.fromSecondPoint ? x2 : x1);
+
+  LineTerms t;
+  t.offset = static_cast<uint16_t>(static_cast<uint16_t>(y1) * kLineBytesPerRow + (startX >> 3));
+  t.bit = pixelBit(startX);
+  t.error = 2 * c.minor - c.major;
+  t.straight = state.lineStraightIncrement;
+  t.diagonal = state.lineDiagonalIncrement;
+  t.count = c.major + 1;
+  t.rowStep = (c.number % 2 == 1) ? kLineBytesPerRow : static_cast<int16_t>(-kLineBytesPerRow);
+
+  // Cases 1-2 and 5-6 go right, 9-10 are drawn rightward, 3-4 and 7-8 go left.
+  const int walkCase = (c.number + 1) / 2;
+  const bool rightward = walkCase == 1 || walkCase == 3 || walkCase >= 5;
+  const int32_t dx = std::abs(int32_t{x2} - x1);
+  const int32_t rows = std::abs(int32_t{y2} - y1);
+  const OffsetRange range = offsetRange(t, rows, rightward, startX, dx);
+
+  m.out(kGcIndexPort, GcBitMask);
+  {
+    pc::Bus::MaskedWrites pixels{m, video::lowLevel().DrawSegVE, kAllBits};
+    // A line writes at most once a pixel.
+    pixels.serve(static_cast<uint32_t>(t.count), range.low, range.high,
+                 [&](auto& steps) { walkLine(walkCase, steps, t); });
   }
   restoreController(m);
 }

@@ -114,6 +114,9 @@ class Bus {
     }
   }
 
+  // A run of drawing's pixel steps, as lines make them; see below.
+  class MaskedWrites;
+
   // Hands the time summed so far to the clock: afterwards the machine is
   // up to date and may be used directly.
   void settle() {
@@ -157,6 +160,132 @@ class Bus {
   uint64_t budget_;
   const uint32_t videoByteNs_;
   const uint32_t portNs_;
+};
+
+// Drawing's pixel steps: for each, an OUT of a bit mask to the graphics
+// controller's data port, then a read and a write of one byte of `segment`
+// (as one read-modify-write instruction makes them), `value` written. Each
+// step does what bus.out(0x3CF, mask) and bus.readThenWrite(segment, offset,
+// value) do, and costs the same.
+//
+//   pc::Bus::MaskedWrites pixels{bus, 0xA000, 0xFF};
+//   pixels(offset, 0x80);                         // one step
+//   pixels.serve(steps, low, high, [&](auto& step) { step(offset, 0x80); ... });
+//
+// serve() runs a routine's walk over at most `steps` steps at offsets from
+// `low` to `high` of the segment (as plain integers: the walk does not wrap
+// within the segment). When all of them reach the planes, no event is due
+// before they end, the data port sets the bit mask and writes are constant
+// writes, the walk's steps are served from copies of the path and the
+// latches in registers with no check at each, and their time is summed
+// once; else the walk goes step by step, each checked: a step inside the
+// planes with no event due in it is served from registers too, every other
+// one access by access. Call finish() (or end the run) before using the Bus
+// directly again.
+class Bus::MaskedWrites {
+ public:
+  MaskedWrites(Bus& bus, uint16_t segment, uint8_t value)
+      : bus_(bus),
+        segment_(segment),
+        value_(value),
+        stepNs_(bus.portNs_ + uint64_t{2} * bus.videoByteNs_),
+        windowBase_((uint32_t{segment} << 4) - video::kPlanarWindow),
+        reachesPlanes_(bus.planes().mapped() &&
+                       (uint32_t{segment} << 4) + 0xFFFFu <= kAddressMask) {}
+  ~MaskedWrites() { finish(); }
+  MaskedWrites(const MaskedWrites&) = delete;
+  MaskedWrites& operator=(const MaskedWrites&) = delete;
+
+  // Hands the latches, the bit mask and the time of the steps served so
+  // far back to the planes and the Bus, which may then be used again.
+  [[gnu::always_inline]] void finish() {
+    const uint64_t served = stretch_ - room_;
+    if (served == 0) return;
+    bus_.planes().endMaskedWrites(writes_);
+    bus_.pending_ += served * stepNs_;
+    stretch_ = room_;
+  }
+
+  // One step, checked.
+  [[gnu::always_inline]] void operator()(uint16_t offset, uint8_t mask) {
+    const uint32_t planeOffset = windowBase_ + offset;
+    // No room while the segment does not reach the planes.
+    if (room_ != 0 && planeOffset < video::kPlaneSize) [[likely]] {
+      --room_;
+      writes_(static_cast<uint16_t>(planeOffset), mask);
+      return;
+    }
+    finish();
+    stepAccessByAccess(bus_, segment_, offset, mask, value_);
+    begin();
+  }
+
+  template <class Walk>
+  [[gnu::always_inline]] void serve(uint32_t steps, int32_t low, int32_t high, Walk&& walk) {
+    if (!servesAtOnce(steps, low, high)) {
+      walk(*this);
+      return;
+    }
+    finish();
+    Unchecked unchecked{bus_.planes().maskedWrites(), windowBase_};
+    walk(unchecked);
+    bus_.planes().endMaskedWrites(unchecked.writes);
+    bus_.pending_ += unchecked.served * stepNs_;
+  }
+
+ private:
+  // The steps of a stretch known to fit, counted.
+  struct Unchecked {
+    video::MaskedConstantWrites writes;
+    uint32_t windowBase = 0;
+    uint64_t served = 0;
+    [[gnu::always_inline]] void operator()(uint16_t offset, uint8_t mask) {
+      ++served;
+      writes(static_cast<uint16_t>(windowBase + offset), mask);
+    }
+  };
+
+  bool servesAtOnce(uint32_t steps, int32_t low, int32_t high) const {
+    if (!reachesPlanes_ || !bus_.planes().servesMaskedWrites()) return false;
+    if (low < 0 || high > 0xFFFF) return false;
+    // The offsets in the planes, from the start of the window.
+    const int64_t segmentStart = int64_t{segment_} << 4;
+    const int64_t first = segmentStart + low - video::kPlanarWindow;
+    const int64_t last = segmentStart + high - video::kPlanarWindow;
+    if (first < 0 || last >= int64_t{video::kPlaneSize}) return false;
+    return bus_.pending_ + steps * stepNs_ < bus_.budget_;
+  }
+
+  // Out of line, so that the run itself never leaves registers.
+  [[gnu::noinline]] static void stepAccessByAccess(Bus& bus, uint16_t segment, uint16_t offset,
+                                                   uint8_t mask, uint8_t value) {
+    bus.out(video::kGcDataPort, mask);
+    bus.readThenWrite(segment, offset, value);
+  }
+
+  // The stretch of checked steps that fits before the next event.
+  [[gnu::always_inline]] void begin() {
+    stretch_ = room_ = 0;
+    if (!reachesPlanes_ || !bus_.planes().servesMaskedWrites()) return;
+    if (bus_.pending_ >= bus_.budget_) return;
+    const uint64_t steps = stepNs_ == 0 ? UINT32_MAX : (bus_.budget_ - bus_.pending_ - 1) / stepNs_;
+    stretch_ = room_ = static_cast<uint32_t>(std::min<uint64_t>(steps, UINT32_MAX));
+    writes_ = bus_.planes().maskedWrites();
+  }
+
+  Bus& bus_;
+  const uint16_t segment_;
+  const uint8_t value_;
+  const uint64_t stepNs_;
+  // The planes' offset of segment:0 (modulo 2^32); false when the
+  // segment's offsets do not reach them the simple way (the window not
+  // shown, or the physical address wrapping at 1 MB within the segment).
+  const uint32_t windowBase_;
+  const bool reachesPlanes_;
+  // The checked steps' stretch: none until the first step asks for one.
+  uint32_t room_ = 0;
+  uint32_t stretch_ = 0;  // the room at the stretch's start
+  video::MaskedConstantWrites writes_;
 };
 
 }  // namespace mq::pc

@@ -36,6 +36,8 @@ struct GraphicsController {
   uint8_t colourDontCare = 0x0F;  // 7: planes read mode 1 compares
   uint8_t bitMask = 0xFF;         // 8: bits the write takes from the logic result
 
+  bool operator==(const GraphicsController&) const = default;
+
   void writeIndex(uint8_t value) { index = value; }
   void writeData(uint8_t value) { write(index, value); }
   // Returns false for an index the controller does not have.

@@ -10,8 +10,10 @@ void PlanarBus::decode() {
 }
 
 void PlanarBus::updateGc(uint8_t value) {
+  // Drawing sets most registers to what they hold already.
+  const GraphicsController before = gc;
   gc.writeData(value);
-  path_.updateGc(gc.index, gc, isVga_);
+  if (gc != before) path_.updateGc(gc.index, gc, isVga_);
 }
 
 void PlanarBus::updateSeq(uint8_t value) {

@@ -51,6 +51,19 @@ class PlanarBus {
     memory.write(offset, value, path_);
   }
 
+  // Masked constant writes (see MaskedConstantWrites) are served from
+  // copies while an OUT to the data port sets the bit mask and writes are
+  // constant writes; the bit mask the last one set becomes the register's.
+  bool servesMaskedWrites() const {
+    return hasPorts_ && gc.index == GcBitMask && path_.writeKind == PlanarPath::kConstantWrite;
+  }
+  MaskedConstantWrites maskedWrites() { return memory.maskedWrites(path_, gc.bitMask); }
+  void endMaskedWrites(const MaskedConstantWrites& writes) {
+    memory.endMaskedWrites(writes);
+    gc.bitMask = writes.bitMask;
+    path_.updateBitMask(writes.bitMask);
+  }
+
   // The four register ports; false for any other port or on a card without
   // planes.
   bool writePort(uint16_t port, uint8_t value) {

@@ -97,6 +97,28 @@ struct PlanarPath {
   }
 };
 
+// Drawing's pixel step under a constant write: the bit mask set, the byte
+// read (loading the latches) and written, the write storing the set/reset
+// colour through the logic function with the latches in the bits of the
+// mask and the planes of the map mask. The masks it needs and the latches
+// are copies the caller keeps in registers over a stretch of steps;
+// PlanarMemory hands them out and takes the latches back.
+struct MaskedConstantWrites {
+  uint32_t* cells = nullptr;
+  uint32_t latches = 0;
+  // The function as latches ^ ((latches & changing) ^ flip) where the bit
+  // mask lets it through; both hold the map mask already.
+  uint32_t changing = 0;
+  uint32_t flip = 0;
+  uint8_t bitMask = 0;
+
+  [[gnu::always_inline]] void operator()(uint16_t offset, uint8_t mask) {
+    bitMask = mask;
+    latches = cells[offset];
+    cells[offset] = latches ^ (replicate(mask) & ((latches & changing) ^ flip));
+  }
+};
+
 class PlanarMemory {
  public:
   PlanarMemory() : cells_(kPlaneSize, 0) {}
@@ -123,6 +145,15 @@ class PlanarMemory {
   uint8_t latch(int p) const { return static_cast<uint8_t>(latches_ >> (8 * p)); }
   const uint32_t* cells() const { return cells_.data(); }
   void clear();
+
+  // The copies for a stretch of masked constant writes (the path's write
+  // kind must be the constant write), and the latches they leave.
+  MaskedConstantWrites maskedWrites(const PlanarPath& path, uint8_t bitMask) {
+    // (latches & keep) ^ flip changes the bits outside keep, then flips.
+    return {cells_.data(), latches_, ~path.functionKeep & path.mapMaskCells,
+            path.functionFlip & path.mapMaskCells, bitMask};
+  }
+  void endMaskedWrites(const MaskedConstantWrites& writes) { latches_ = writes.latches; }
 
  private:
   // The new bits of every write kind but the constant one.

@@ -128,6 +128,30 @@ TEST_F(LinesTest, OffScreenPixelsLandWhereTheAddressWraps) {
   EXPECT_EQ(planeBytes(350 * 80 + 1)[1], 0xFF);
 }
 
+TEST_F(LinesTest, OnPageOneTheWindowEndsAtRow409) {
+  // Page 1 starts at offset 8000h: its row 410 lies past the window, where
+  // the writes reach nothing; the top of page 0 stays as it was.
+  video::lowLevel().DrawSegVE = kPage1;
+  const Snapshot before = snapshot();
+  EXPECT_EQ(traffic([] { LineVE(0, 400, 0, 420, 4); }).videoBytes, 2u * 21u);
+  LineVE(8, 400, 11, 420, 4);     // y-major
+  LineVE(200, 400, 350, 420, 4);  // x-major
+  LineVE(100, 420, 300, 420, 4);  // horizontal, all of it past the window
+  auto litInRow409 = [&](int from, int to) {
+    int lit = 0;
+    for (int x = from; x <= to; ++x) lit += colourAt(x, 409, kPage1) == 4;
+    return lit;
+  };
+  EXPECT_EQ(litInRow409(0, 0), 1);
+  EXPECT_EQ(litInRow409(8, 11), 1);
+  EXPECT_GT(litInRow409(200, 350), 3);
+  LineVE(0, 409, 639, 409, 4);  // from x 384 on past the window
+  int changed = 0;
+  const Snapshot after = snapshot();
+  for (uint32_t offset = 0; offset < 0x8000; ++offset) changed += after[offset] != before[offset];
+  EXPECT_EQ(changed, 0);
+}
+
 TEST_F(LinesTest, BoxUnderXorLeavesTheCornersAsTheyWere) {
   FilledBoxVE(10, 10, 30, 20, 5);
   BoxVE(12, 12, 25, 18, 0x1803);

@@ -1,12 +1,14 @@
 // pc::Bus against the machine's own accesses: the same planes, latches,
 // memory and registers afterwards, the same emulated time, and the host's
 // frames at the same moments, for every kind of access a Bus serves itself
-// or hands on, read-modify-writes, and string moves across window edges,
-// offset wraps, system memory and overlapping ranges.
+// or hands on, read-modify-writes, drawing's pixel steps one by one and in
+// stretches, and string moves across window edges, offset wraps, system
+// memory and overlapping ranges.
 #include "pc/bus.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "pc/machine.hpp"
@@ -87,6 +89,69 @@ void moveTraffic(Access& bus) {
   }
 }
 
+// Drawing's pixel steps: the bit mask OUT, then a read and a write.
+struct Step {
+  uint16_t offset;
+  uint8_t mask;
+};
+void pixelSteps(Machine& m, uint16_t segment, const std::vector<Step>& steps) {
+  for (const Step& s : steps) {
+    m.out(0x3CF, s.mask);
+    (void)m.read(segment, s.offset);
+    m.write(segment, s.offset, 0xFF);
+  }
+}
+// On a Bus: one at a time, checked, or as one stretch claimed to stay
+// within the steps' lowest and highest offsets.
+void pixelSteps(Bus& bus, uint16_t segment, const std::vector<Step>& steps) {
+  Bus::MaskedWrites pixels{bus, segment, 0xFF};
+  if (steps.size() % 2 == 0) {
+    for (const Step& s : steps) pixels(s.offset, s.mask);
+    return;
+  }
+  int32_t low = 0xFFFF, high = 0;
+  for (const Step& s : steps) {
+    low = std::min<int32_t>(low, s.offset);
+    high = std::max<int32_t>(high, s.offset);
+  }
+  pixels.serve(static_cast<uint32_t>(steps.size()), low, high, [&](auto& step) {
+    for (const Step& s : steps) step(s.offset, s.mask);
+  });
+}
+
+// Line-like runs of steps in the modes lines draw in (write mode 0 with
+// set/reset in every plane, each function, a map mask) and in others the
+// stretches do not serve (write mode 2, the bit mask not selected), on
+// both pages, off the window's end, in system memory, and long enough to
+// pass several frames and ticks, so that stretches meet events.
+template <class Access>
+void pixelStepTraffic(Access& bus) {
+  std::vector<Step> steps;
+  for (int run = 0; run < 1200; ++run) {
+    const auto length = static_cast<size_t>(run % 97 == 0  ? 4001
+                                            : run % 7 == 0 ? 301
+                                                           : 20 + run % 41);
+    const auto start = static_cast<uint16_t>(run * 977);
+    steps.clear();
+    for (size_t i = 0; i < length; ++i) {
+      steps.push_back({static_cast<uint16_t>(start + i * (run % 3 == 0 ? 80 : 1)),
+                       static_cast<uint8_t>(0x80 >> (i % 8) | (run % 5 == 0 ? 0x0F : 0))});
+    }
+    if (run % 50 == 0) {
+      bus.outw(0x3C4, static_cast<uint16_t>(0x0002 | (run % 4 == 0 ? 0x0F00 : 0x0500)));
+      bus.outw(0x3CE, static_cast<uint16_t>(0x0003 | ((run / 50) % 4) << 11));  // the function
+      bus.outw(0x3CE, static_cast<uint16_t>(0x0000 | ((run / 50) % 16) << 8));  // set/reset
+      const bool constant = run % 300 != 150;
+      bus.outw(0x3CE, constant ? 0x0F01 : 0x0001);  // enable set/reset
+      bus.outw(0x3CE, run % 400 == 200 ? 0x0205 : 0x0005);
+      bus.out(0x3CE, run % 350 == 100 ? 0x03 : 0x08);  // the index, then the data port
+    }
+    const uint16_t segment = run % 11 == 0 ? 0x7000 : run % 2 == 0 ? 0xA000 : 0xA800;
+    pixelSteps(bus, segment, steps);
+  }
+  bus.outw(0x3C4, 0x0F02);
+}
+
 struct Rig {
   Machine machine{Profile::named("vga")};
   FrameLog frames;
@@ -143,6 +208,16 @@ TEST(BusAccess, StringMovesMatchByteByByteMoves) {
   {
     Bus bus{viaBus.machine};
     moveTraffic(bus);
+  }
+  expectSame(direct, viaBus);
+}
+
+TEST(BusAccess, PixelStepsMatchTheMachinesOwnAccesses) {
+  Rig direct, viaBus;
+  pixelStepTraffic(direct.machine);
+  {
+    Bus bus{viaBus.machine};
+    pixelStepTraffic(bus);
   }
   expectSame(direct, viaBus);
 }
