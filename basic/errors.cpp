@@ -5,6 +5,38 @@ namespace mq::basic {
 
 std::string errorMessage(int code) {
   switch (code) {
+    case kErrNextWithoutFor:
+      return "NEXT without FOR";
+    case kErrSyntax:
+      return "Syntax error";
+    case kErrReturnWithoutGosub:
+      return "RETURN without GOSUB";
+    case kErrOutOfData:
+      return "Out of DATA";
+    case kErrDuplicateDefinition:
+      return "Duplicate definition";
+    case kErrAdvancedFeature:
+      return "Advanced feature unavailable";
+    case kErrOutOfStringSpace:
+      return "Out of string space";
+    case kErrStringTooComplex:
+      return "String formula too complex";
+    case kErrNoResume:
+      return "No RESUME";
+    case kErrResumeWithoutError:
+      return "RESUME without error";
+    case kErrDeviceTimeout:
+      return "Device timeout";
+    case kErrOutOfStackSpace:
+      return "Out of stack space";
+    case kErrFileAlreadyExists:
+      return "File already exists";
+    case kErrDeviceUnavailable:
+      return "Device unavailable";
+    case kErrPermissionDenied:
+      return "Permission denied";
+    case kErrRenameAcrossDisks:
+      return "Rename across disks";
     case kErrIllegalFunctionCall:
       return "Illegal function call";
     case kErrOverflow:

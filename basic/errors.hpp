@@ -10,12 +10,23 @@
 namespace mq::basic {
 
 enum ErrorCode : int {
+  kErrNextWithoutFor = 1,
+  kErrSyntax = 2,
+  kErrReturnWithoutGosub = 3,
+  kErrOutOfData = 4,
   kErrIllegalFunctionCall = 5,
   kErrOverflow = 6,
   kErrOutOfMemory = 7,
   kErrSubscriptOutOfRange = 9,
+  kErrDuplicateDefinition = 10,
   kErrDivisionByZero = 11,
   kErrTypeMismatch = 13,
+  kErrOutOfStringSpace = 14,
+  kErrStringTooComplex = 16,
+  kErrNoResume = 19,
+  kErrResumeWithoutError = 20,
+  kErrDeviceTimeout = 24,
+  kErrOutOfStackSpace = 28,
   kErrFieldOverflow = 50,
   kErrBadFileNumber = 52,
   kErrFileNotFound = 53,
@@ -30,6 +41,11 @@ enum ErrorCode : int {
   kErrTooManyFiles = 67,
   kErrPathFileAccess = 75,
   kErrPathNotFound = 76,
+  kErrAdvancedFeature = 73,
+  kErrPermissionDenied = 70,
+  kErrRenameAcrossDisks = 74,
+  kErrFileAlreadyExists = 58,
+  kErrDeviceUnavailable = 68,
 };
 
 // The run time's message for an error number ("File not found").

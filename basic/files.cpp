@@ -23,6 +23,18 @@ constexpr uint8_t kDosClose = 0x3E;
 constexpr uint8_t kDosRead = 0x3F;
 constexpr uint8_t kDosWrite = 0x40;
 constexpr uint8_t kDosSeek = 0x42;
+constexpr uint8_t kDosMakeDirectory = 0x39;
+constexpr uint8_t kDosRemoveDirectory = 0x3A;
+constexpr uint8_t kDosChangeDirectory = 0x3B;
+constexpr uint8_t kDosDelete = 0x41;
+constexpr uint8_t kDosSetDta = 0x1A;
+constexpr uint8_t kDosFindFirst = 0x4E;
+constexpr uint8_t kDosFindNext = 0x4F;
+constexpr uint8_t kDosRename = 0x56;
+constexpr uint16_t kDosNoMoreFiles = 18;
+constexpr uint16_t kDtaNameOffset = 0x1E;
+constexpr uint16_t kDtaAttributeOffset = 0x15;
+constexpr uint8_t kDirectoryAttribute = 0x10;
 constexpr uint8_t kReadAccess = 0;
 constexpr uint8_t kReadWriteAccess = 2;
 constexpr uint8_t kFromStart = 0;
@@ -595,6 +607,119 @@ int32_t SeekPosition(int number) {
   pc::machine().chargeStatement();
   const OpenFile& f = openFile(number);
   return f.mode == FileMode::Random ? f.nextRecord : f.position + 1;
+}
+
+void GetRecord(int number, std::optional<int32_t> record, std::string& bytes) {
+  OpenFile& f = fileIn(number, {FileMode::Random});
+  if (bytes.size() > static_cast<size_t>(f.recordLength)) RaiseError(kErrFieldOverflow);
+  const size_t size = bytes.size();
+  const auto fields = std::move(f.fields);
+  f.fields.clear();
+  Get(number, record);
+  f.fields = fields;
+  bytes = copyOut(f.buffer, 0, size);
+}
+
+void PutRecord(int number, std::optional<int32_t> record, std::string_view bytes) {
+  pc::machine().chargeStatement();
+  OpenFile& f = fileIn(number, {FileMode::Random});
+  if (bytes.size() > static_cast<size_t>(f.recordLength)) RaiseError(kErrFieldOverflow);
+  const int32_t n = recordNumber(f, record);
+  copyIn(f.buffer, bytes);
+  zeroFill(f.buffer, bytes.size(), static_cast<size_t>(f.recordLength));
+  f.position = (n - 1) * f.recordLength;
+  writeBlock(f, static_cast<uint16_t>(f.recordLength));
+  f.lastRecord = n;
+  f.nextRecord = n + 1;
+}
+
+std::string InputChars(int number, int count) {
+  pc::machine().chargeStatement();
+  if (count < 1 || count > 32767) RaiseError(kErrIllegalFunctionCall);
+  OpenFile& f = fileIn(number, {FileMode::Input, FileMode::Binary});
+  if (f.mode == FileMode::Binary) {
+    std::string bytes(static_cast<size_t>(count), '\0');
+    GetBytes(number, std::nullopt, bytes);
+    if (f.shortRead) RaiseError(kErrInputPastEnd);
+    return bytes;
+  }
+  std::string bytes;
+  while (static_cast<int>(bytes.size()) < count) {
+    const std::optional<char> c = peekByte(f);
+    if (!c) RaiseError(kErrInputPastEnd);
+    bytes.push_back(*c);
+    takeByte(f);
+  }
+  return bytes;
+}
+
+FileMode FileModeOf(int number) { return openFile(number).mode; }
+
+namespace {
+
+// A DOS call on a name; a function the DOS lacks is a feature unavailable.
+void nameCall(uint8_t function, std::string_view name, std::string_view second = {}) {
+  pc::machine().chargeStatement();
+  if (!validName(name) || (function == kDosRename && !validName(second)))
+    RaiseError(kErrBadFileName);
+  copyIn(kNameSegment, std::string(name) + '\0');
+  pc::Regs r;
+  r.ax = static_cast<uint16_t>(function << 8);
+  r.ds = kNameSegment;
+  r.dx = 0;
+  if (function == kDosRename) {
+    copyIn(kNameSegment + kNameBytes / 32, std::string(second) + '\0');
+    r.es = kNameSegment + kNameBytes / 32;
+    r.di = 0;
+  }
+  if (const uint16_t error = dos(r)) {
+    if ((error & 0xFF) == 0 || error == 1) RaiseError(kErrAdvancedFeature);
+    RaiseError(basicErrorOfDos(error));
+  }
+}
+
+}  // namespace
+
+void Kill(std::string_view name) { nameCall(kDosDelete, name); }
+void ChDir(std::string_view name) { nameCall(kDosChangeDirectory, name); }
+void MkDir(std::string_view name) { nameCall(kDosMakeDirectory, name); }
+void RmDir(std::string_view name) { nameCall(kDosRemoveDirectory, name); }
+void Name(std::string_view from, std::string_view to) { nameCall(kDosRename, from, to); }
+
+std::vector<std::string> FindFiles(std::string_view pattern) {
+  if (pattern.empty() || pattern.size() >= kNameBytes) RaiseError(kErrBadFileName);
+  const uint16_t dta = kNameSegment + kNameBytes / 32;
+  pc::Regs set;
+  set.ax = static_cast<uint16_t>(kDosSetDta << 8);
+  set.ds = dta;
+  set.dx = 0;
+  dos(set);
+  copyIn(kNameSegment, std::string(pattern) + '\0');
+  std::vector<std::string> names;
+  pc::Regs r;
+  r.ax = static_cast<uint16_t>(kDosFindFirst << 8);
+  r.cx = kDirectoryAttribute;
+  r.ds = kNameSegment;
+  r.dx = 0;
+  uint16_t error = dos(r);
+  while (error == 0 && names.size() < 4096) {
+    std::string name;
+    for (uint16_t i = 0; i < 13; ++i) {
+      const char c = static_cast<char>(bus().read(dta, static_cast<uint16_t>(kDtaNameOffset + i)));
+      if (c == '\0') break;
+      name.push_back(c);
+    }
+    if (bus().read(dta, kDtaAttributeOffset) & kDirectoryAttribute) name += "<DIR>";
+    names.push_back(name);
+    pc::Regs next;
+    next.ax = static_cast<uint16_t>(kDosFindNext << 8);
+    error = dos(next);
+  }
+  if (error != 0 && error != kDosNoMoreFiles && error != kDosFileNotFound) {
+    RaiseError(basicErrorOfDos(error));
+  }
+  if (names.empty()) RaiseError(kErrFileNotFound);
+  return names;
 }
 
 }  // namespace mq::basic

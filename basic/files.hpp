@@ -64,6 +64,27 @@ void Put(int number, std::optional<int32_t> record = {});
 void GetBytes(int number, std::optional<int32_t> position, std::string& variable);
 void PutBytes(int number, std::optional<int32_t> position, std::string_view bytes);
 
+// GET #n, record, variable and PUT on a RANDOM file: the variable's bytes
+// (at most the record's length) from or to the record; missing bytes read
+// as zeros.
+void GetRecord(int number, std::optional<int32_t> record, std::string& bytes);
+void PutRecord(int number, std::optional<int32_t> record, std::string_view bytes);
+// INPUT$(count, #n): the next bytes of an INPUT or BINARY file.
+std::string InputChars(int number, int count);
+FileMode FileModeOf(int number);
+
+// The file system statements, in the DOS current directory: KILL, CHDIR,
+// MKDIR, RMDIR, NAME old AS new, and FILES, which prints the names that
+// match a pattern in the period's columns.
+void Kill(std::string_view name);
+void ChDir(std::string_view name);
+void MkDir(std::string_view name);
+void RmDir(std::string_view name);
+void Name(std::string_view from, std::string_view to);
+// The names that match a pattern (directories marked <DIR>); "File not
+// found" when none does. FILES prints them (basic/program).
+std::vector<std::string> FindFiles(std::string_view pattern);
+
 bool Eof(int number);
 int32_t Lof(int number);
 int32_t Loc(int number);

@@ -5,9 +5,13 @@
 #include "basic/program.hpp"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "basic/files.hpp"
+#include "basic/errors.hpp"
 #include "basic/strings.hpp"
+#include "basic/text.hpp"
 #include "pc/program_exit.hpp"
 #include "pc/run.hpp"
 
@@ -60,6 +64,94 @@ std::string Command() {
         static_cast<char>(m.read(pc::kPspSegment, static_cast<uint16_t>(kCommandTailOffset + i))));
   }
   return Ucase(Ltrim(tail));
+}
+
+namespace {
+
+constexpr uint16_t kMidnightsOffset = 0x0000;  // a word of the run's own, below
+constexpr uint64_t kSleepPollNs = 10'000'000;  // one turn of SLEEP's wait
+constexpr int kSecondsPerDay = 86400;
+constexpr int kFilesPerLine = 4;
+constexpr int kFilesColumnWidth = 18;
+
+const char* const kEnvironment[] = {"COMSPEC=C:\\COMMAND.COM", "PATH=C:\\DOS", "PROMPT=$P$G"};
+
+std::string twoDigits(int n) {
+  return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
+}
+
+}  // namespace
+
+std::string Time() {
+  pc::machine().chargeStatement();
+  const uint32_t ticks = pc::machine().readDword(pc::kBiosDataSegment, pc::bda::kTimerTicks);
+  const int seconds = static_cast<int>(ticks / kTicksPerSecond) % kSecondsPerDay;
+  return twoDigits(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60) + ":" +
+         twoDigits(seconds % 60);
+}
+
+std::string Date() {
+  pc::machine().chargeStatement();
+  (void)kMidnightsOffset;
+  const int days = static_cast<int>(pc::machine().clock().seconds() / kSecondsPerDay);
+  // Days in January of 1990 and on; a program that runs past a month of
+  // emulated time sees February, which is far enough for a model.
+  const int day = days % 31 + 1;
+  const int month = days / 31 % 12 + 1;
+  return twoDigits(month) + "-" + twoDigits(day) + "-1990";
+}
+
+std::string Environ(std::string_view name) {
+  pc::machine().chargeStatement();
+  const std::string wanted = Ucase(name) + "=";
+  for (const char* entry : kEnvironment) {
+    const std::string_view e(entry);
+    if (e.starts_with(wanted)) return std::string(e.substr(wanted.size()));
+  }
+  return {};
+}
+
+std::string Environ(int index) {
+  pc::machine().chargeStatement();
+  if (index < 1 || index > 255) RaiseError(kErrIllegalFunctionCall);
+  if (static_cast<size_t>(index) > std::size(kEnvironment)) return {};
+  return kEnvironment[index - 1];
+}
+
+void Sleep(int32_t seconds) {
+  pc::machine().chargeStatement();
+  pc::Machine& m = pc::machine();
+  const double until = m.clock().seconds() + seconds;
+  while (seconds <= 0 || m.clock().seconds() < until) {
+    const pc::Regs status = keyboard(kKeyStatus);
+    if (!status.carry && status.ax != 0) return;
+    m.charge(kSleepPollNs);
+  }
+}
+
+void Beep() { pc::machine().chargeStatement(); }
+
+void Sound(double frequency, double durationTicks) {
+  pc::machine().chargeStatement();
+  if (frequency < 37 || frequency > 32767 || durationTicks < 0 || durationTicks > 65535) {
+    RaiseError(kErrIllegalFunctionCall);
+  }
+  pc::machine().charge(static_cast<uint64_t>(durationTicks / kTicksPerSecond * 1e9));
+}
+
+void Files(std::string_view pattern) {
+  const std::vector<std::string> names = FindFiles(pattern);
+  int column = 0;
+  for (const std::string& name : names) {
+    std::string cell = name;
+    cell.resize(kFilesColumnWidth, ' ');
+    Print(cell, Sep::Semicolon);
+    if (++column == kFilesPerLine) {
+      Print();
+      column = 0;
+    }
+  }
+  if (column != 0) Print();
 }
 
 void End() {

@@ -26,10 +26,15 @@ struct ScreenState {
   // line end is pending (the next character wraps first).
   int row = 1;
   int column = 1;
+  // The text window of VIEW PRINT, rows from 1; 0 for the last row: the
+  // rows PRINT scrolls.
+  int viewTop = 1;
+  int viewBottom = 0;
   bool cursorKnown = false;  // false until taken from the BIOS at the first text use
   bool cursorVisible = true;
   uint16_t cursorShape = 0x0607;  // the mode's own shape, for LOCATE , , 1
 
+  int windowBottom() const { return viewBottom != 0 ? viewBottom : mode->rows; }
   uint16_t activeSegment() const {
     return static_cast<uint16_t>(mode->baseSegment + activePage * mode->pageParagraphs);
   }

@@ -16,6 +16,7 @@ namespace mq::basic {
 namespace {
 
 constexpr int kSingleDigits = 7;
+constexpr int kDoubleDigits = 16;
 
 void requireNonNegative(int n) {
   if (n < 0) RaiseError(kErrIllegalFunctionCall);
@@ -28,9 +29,9 @@ struct Digits {
   int exponent = 0;
 };
 
-Digits singleDigits(double x) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.*e", kSingleDigits - 1, x);
+Digits significantDigits(double x, int count) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.*e", count - 1, x);
   Digits d;
   for (const char* p = buffer; *p != 'e'; ++p) {
     if (*p >= '0' && *p <= '9') d.text.push_back(*p);
@@ -54,16 +55,16 @@ std::string fixedText(const Digits& d) {
   return text += d.text;
 }
 
-bool fitsFixed(const Digits& d) {
-  if (d.exponent >= 0) return d.exponent < kSingleDigits;
-  return -d.exponent - 1 + static_cast<int>(d.text.size()) <= kSingleDigits;
+bool fitsFixed(const Digits& d, int count) {
+  if (d.exponent >= 0) return d.exponent < count;
+  return -d.exponent - 1 + static_cast<int>(d.text.size()) <= count;
 }
 
-std::string scientificText(const Digits& d) {
+std::string scientificText(const Digits& d, char mark) {
   std::string mantissa = d.text.substr(0, 1);
   if (d.text.size() > 1) mantissa.append(1, '.').append(d.text, 1);
   char exponent[16];
-  std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+',
+  std::snprintf(exponent, sizeof exponent, "%c%c%02d", mark, d.exponent < 0 ? '-' : '+',
                 std::abs(d.exponent));
   return mantissa + exponent;
 }
@@ -96,9 +97,52 @@ double radixValue(std::string_view s, size_t at, int radix) {
 std::string Str(double x) {
   if (x == 0) return " 0";
   const std::string sign = x < 0 ? "-" : " ";
-  const Digits d = singleDigits(std::fabs(x));
-  return sign + (fitsFixed(d) ? fixedText(d) : scientificText(d));
+  const Digits d = significantDigits(std::fabs(x), kSingleDigits);
+  return sign + (fitsFixed(d, kSingleDigits) ? fixedText(d) : scientificText(d, 'E'));
 }
+
+std::string StrDouble(double x) {
+  if (x == 0) return " 0";
+  const std::string sign = x < 0 ? "-" : " ";
+  const Digits d = significantDigits(std::fabs(x), kDoubleDigits);
+  return sign + (fitsFixed(d, kDoubleDigits) ? fixedText(d) : scientificText(d, 'D'));
+}
+
+namespace {
+
+std::string radixText(int64_t value, int bits, int radix) {
+  uint64_t u = static_cast<uint64_t>(value) & ((uint64_t{1} << bits) - 1);
+  if (u == 0) return "0";
+  std::string text;
+  for (; u != 0; u /= static_cast<uint64_t>(radix)) text.insert(text.begin(), "0123456789ABCDEF"[u % radix]);
+  return text;
+}
+
+template <class T>
+std::string bytesOf(T value) {
+  std::string out(sizeof value, '\0');
+  std::memcpy(out.data(), &value, sizeof value);
+  return out;
+}
+
+template <class T>
+T valueOf(std::string_view bytes) {
+  if (bytes.size() < sizeof(T)) RaiseError(kErrIllegalFunctionCall);
+  T value;
+  std::memcpy(&value, bytes.data(), sizeof value);
+  return value;
+}
+
+}  // namespace
+
+// HEX$ and OCT$ of an INTEGER show its 16 bits, of a LONG its 32.
+std::string Hex(int32_t value, bool isLong) { return radixText(value, isLong ? 32 : 16, 16); }
+std::string Oct(int32_t value, bool isLong) { return radixText(value, isLong ? 32 : 16, 8); }
+
+std::string Mks(float value) { return bytesOf(value); }
+std::string Mkd(double value) { return bytesOf(value); }
+float Cvs(std::string_view fourBytes) { return valueOf<float>(fourBytes); }
+double Cvd(std::string_view eightBytes) { return valueOf<double>(eightBytes); }
 
 std::string Str(int32_t x) {
   std::string text = x < 0 ? "" : " ";
@@ -120,6 +164,14 @@ std::string Mid(std::string_view s, int start, int length) {
   if (static_cast<size_t>(start) > s.size()) return {};
   const size_t count = length < 0 ? std::string_view::npos : static_cast<size_t>(length);
   return std::string(s.substr(static_cast<size_t>(start - 1), count));
+}
+
+void MidAssign(std::string& s, int start, std::optional<int> length, std::string_view value) {
+  if (start < 1 || static_cast<size_t>(start) > s.size() || (length && *length < 0))
+    RaiseError(kErrIllegalFunctionCall);
+  size_t count = std::min(value.size(), s.size() - static_cast<size_t>(start - 1));
+  if (length) count = std::min(count, static_cast<size_t>(*length));
+  s.replace(static_cast<size_t>(start - 1), count, value.substr(0, count));
 }
 
 std::string Left(std::string_view s, int n) {

@@ -24,6 +24,7 @@ constexpr uint8_t kSetCursorShape = 0x01;
 constexpr uint8_t kSetCursor = 0x02;
 constexpr uint8_t kGetCursor = 0x03;
 constexpr uint8_t kScrollUp = 0x06;
+constexpr uint8_t kReadCharacter = 0x08;
 constexpr uint8_t kWriteCharacter = 0x09;
 constexpr uint16_t kHiddenCursor = 0x2000;
 constexpr int kZoneWidth = 14;
@@ -69,13 +70,15 @@ void scrollUp(const ScreenState& s) {
     detail::scrollGraphicsUp(s);
     return;
   }
-  const auto corner = static_cast<uint16_t>(((s.mode->rows - 1) << 8) | (s.mode->columns - 1));
-  videoBios(ax(kScrollUp, 1), static_cast<uint16_t>(fillAttribute(s) << 8), 0, corner);
+  const auto corner =
+      static_cast<uint16_t>(((s.windowBottom() - 1) << 8) | (s.mode->columns - 1));
+  videoBios(ax(kScrollUp, 1), static_cast<uint16_t>(fillAttribute(s) << 8),
+            static_cast<uint16_t>((s.viewTop - 1) << 8), corner);
 }
 
 void newLine(ScreenState& s) {
   s.column = 1;
-  if (s.row < s.mode->rows) {
+  if (s.row < s.windowBottom()) {
     ++s.row;
   } else {
     scrollUp(s);
@@ -165,6 +168,73 @@ int Pos(int) {
   pc::machine().chargeStatement();
   const ScreenState& s = textState();
   return std::min(s.column, s.mode->columns);
+}
+
+void Tab(int column) {
+  if (column < 1 || column > 255) RaiseError(kErrIllegalFunctionCall);
+  ScreenState& s = textState();
+  const int target = (column - 1) % s.mode->columns + 1;
+  if (std::min(s.column, s.mode->columns + 1) > target) Print();
+  const int now = std::min(textState().column, s.mode->columns);
+  if (target > now) Print(std::string(static_cast<size_t>(target - now), ' '), Sep::Semicolon);
+}
+
+void Spc(int count) {
+  if (count < -32768 || count > 32767) RaiseError(kErrIllegalFunctionCall);
+  if (count <= 0) return;
+  const ScreenState& s = textState();
+  Print(std::string(static_cast<size_t>(count % s.mode->columns), ' '), Sep::Semicolon);
+}
+
+int ScreenAt(int row, int column, bool colour) {
+  pc::machine().chargeStatement();
+  ScreenState& s = textState();
+  requireRange(row, 1, s.mode->rows);
+  requireRange(column, 1, s.mode->columns);
+  if (s.mode->layout != Layout::Text && colour) return 0;
+  videoBios(ax(kSetCursor, 0), pageWord(s), 0,
+            static_cast<uint16_t>(((row - 1) << 8) | (column - 1)));
+  const pc::Regs r = videoBios(ax(kReadCharacter, 0), pageWord(s));
+  placeCursor(s);
+  return colour ? r.ah() : r.al();
+}
+
+void CursorShape(int start, int stop) {
+  requireRange(start, 0, 31);
+  requireRange(stop, 0, 31);
+  ScreenState& s = textState();
+  s.cursorShape = static_cast<uint16_t>((start << 8) | stop);
+  if (s.mode->layout == Layout::Text && s.cursorVisible) {
+    videoBios(ax(kSetCursorShape, 0), 0, s.cursorShape);
+  }
+}
+
+void ViewPrint(std::optional<int> top, std::optional<int> bottom) {
+  pc::machine().chargeStatement();
+  ScreenState& s = textState();
+  if (!top) {
+    s.viewTop = 1;
+    s.viewBottom = 0;
+  } else {
+    requireRange(*top, 1, s.mode->rows);
+    requireRange(*bottom, *top, s.mode->rows);
+    s.viewTop = *top;
+    s.viewBottom = *bottom;
+  }
+  s.row = s.viewTop;
+  s.column = 1;
+  placeCursor(s);
+}
+
+void Width(std::optional<int> columns, std::optional<int> rows) {
+  pc::machine().chargeStatement();
+  const ScreenState& s = textState();
+  // The screen keeps its mode: only the widths it has are accepted.
+  if (columns && *columns != s.mode->columns) {
+    if (*columns != 40 && *columns != 80) RaiseError(kErrIllegalFunctionCall);
+    RaiseError(kErrAdvancedFeature);
+  }
+  if (rows && *rows != s.mode->rows) RaiseError(kErrIllegalFunctionCall);
 }
 
 }  // namespace mq::basic

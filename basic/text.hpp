@@ -22,6 +22,20 @@ void Print(int32_t number, Sep after = Sep::NewLine);
 std::string NumberText(double number);
 
 void Locate(std::optional<int> row, std::optional<int> column = {}, std::optional<int> cursor = {});
+// TAB(n) and SPC(n) inside PRINT: to column n (on the next line when the
+// cursor is past it), or n blanks.
+void Tab(int column);
+void Spc(int count);
+// SCREEN(row, column[, colour]): the character code or its attribute.
+int ScreenAt(int row, int column, bool colour = false);
+// LOCATE's fourth and fifth arguments: the cursor's first and last scan line.
+void CursorShape(int start, int stop);
+// VIEW PRINT [top TO bottom]: the rows PRINT uses and scrolls; none: all.
+void ViewPrint(std::optional<int> top, std::optional<int> bottom);
+// WIDTH [columns][, rows]: the current mode's own widths; another width
+// would need another mode ("Advanced feature unavailable").
+void Width(std::optional<int> columns, std::optional<int> rows);
+
 int Csrlin();
 int Pos(int dummy = 0);
 

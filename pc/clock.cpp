@@ -15,11 +15,15 @@ std::vector<SpeedProfile> makeSpeeds() {
   // Orders of magnitude of the period machines: an ISA port or video byte
   // about a microsecond on any processor, a BIOS service tens of microseconds,
   // a BASIC statement entry (argument checks, software floating point) and a
-  // far call with its arguments tens of microseconds on an AT.
+  // far call with its arguments tens of microseconds on an AT; a program's
+  // own integer operation a microsecond or two, a software floating-point
+  // one tens of microseconds (a 486's coprocessor makes it cheap).
   return {
-      {"at", "80286 AT at 8 MHz with an EGA card", 1000, 1000, 250, 40000, 45000, 15000},
-      {"386", "80386 at 25 MHz with a VGA card", 800, 600, 80, 12000, 12000, 4000},
-      {"486", "80486 at 66 MHz with a VGA card", 700, 400, 30, 5000, 4000, 1500},
+      {"at", "80286 AT at 8 MHz with an EGA card", 1000, 1000, 250, 40000, 45000, 15000, 1500,
+       40000, 15000},
+      {"386", "80386 at 25 MHz with a VGA card", 800, 600, 80, 12000, 12000, 4000, 300, 8000,
+       3000},
+      {"486", "80486 at 66 MHz with a VGA card", 700, 400, 30, 5000, 4000, 1500, 80, 300, 800},
   };
 }
 

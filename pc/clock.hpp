@@ -21,6 +21,13 @@ struct SpeedProfile {
   uint32_t serviceNs = 30000;      // one BIOS, DOS or mouse-driver call
   uint32_t statementNs = 40000;    // entry of one BASIC statement
   uint32_t routineCallNs = 20000;  // a far call of a toolkit routine with its arguments
+  // A BASIC program's own operations, charged by mqbasic per operation it
+  // compiles: INTEGER and LONG arithmetic, comparisons, moves and jumps;
+  // SINGLE and DOUBLE arithmetic (in software on a machine without a
+  // coprocessor); one string operation (a concatenation, MID$, a compare).
+  uint32_t integerOpNs = 1500;
+  uint32_t realOpNs = 40000;
+  uint32_t stringOpNs = 15000;
 
   // "at" (the default, an 80286 AT with an EGA card), "386", "486"; throws
   // std::invalid_argument listing the valid names.

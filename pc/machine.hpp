@@ -98,6 +98,10 @@ class Machine {
   uint8_t peek(uint32_t physical) const;
   void poke(uint32_t physical, uint8_t value);
   uint16_t peekWord(uint32_t physical) const;
+  // Conventional memory itself (kConventionalTop bytes), for a program's
+  // own data that lives in the model: an interpreter keeps its variables
+  // here so that PEEK, BLOAD and DOS calls see them. Not charged.
+  uint8_t* conventionalMemory() { return ram_.data(); }
   void pokeWord(uint32_t physical, uint16_t value);
   static constexpr uint32_t physical(uint16_t segment, uint16_t offset) {
     return ((static_cast<uint32_t>(segment) << 4) + offset) & kAddressMask;

@@ -1,0 +1,117 @@
+// Procedure calls: the arguments evaluated in the caller's frame, then
+// bound into the callee's.
+#include "lang/ops.hpp"
+
+namespace mq::lang::ops {
+namespace {
+
+struct Evaluated {
+  uint64_t bits = 0;  // an address or a value's bytes
+  std::string* reference = nullptr;
+  ArrayData* array = nullptr;
+  std::string text;
+};
+
+void evaluate(Vm& vm, Binding& b, Evaluated& e) {
+  switch (b.kind) {
+    case Binding::NumberRef:
+    case Binding::RecordRef:
+      e.bits = b.place->address(vm);
+      break;
+    case Binding::NumberValue:
+      switch (b.type) {
+        case Type::Integer:
+          store<int16_t>(reinterpret_cast<uint8_t*>(&e.bits), static_cast<int16_t>(b.value->evalInt(vm)));
+          break;
+        case Type::Long:
+          store<int32_t>(reinterpret_cast<uint8_t*>(&e.bits), b.value->evalInt(vm));
+          break;
+        case Type::Single:
+          store<float>(reinterpret_cast<uint8_t*>(&e.bits), static_cast<float>(b.value->evalNum(vm)));
+          break;
+        default:
+          store<double>(reinterpret_cast<uint8_t*>(&e.bits), b.value->evalNum(vm));
+          break;
+      }
+      break;
+    case Binding::StringRef:
+      e.reference = b.place->string(vm);
+      break;
+    case Binding::StringValue:
+      e.text = b.value->evalStr(vm);
+      break;
+    case Binding::ArrayArg:
+      e.array = &b.array.get(vm);
+      break;
+  }
+}
+
+void bind(Vm& vm, Vm::Frame& f, Binding& b, Evaluated& e) {
+  switch (b.kind) {
+    case Binding::NumberRef:
+    case Binding::RecordRef:
+      store<uint32_t>(vm.at(f.base + b.refOffset), static_cast<uint32_t>(e.bits));
+      break;
+    case Binding::NumberValue:
+      std::memcpy(vm.at(f.base + b.valueOffset), &e.bits, 8);
+      store<uint32_t>(vm.at(f.base + b.refOffset), f.base + b.valueOffset);
+      break;
+    case Binding::StringRef:
+      f.stringRefs[b.refSlot] = e.reference;
+      break;
+    case Binding::StringValue:
+      f.strings[b.valueSlot] = std::move(e.text);
+      f.stringRefs[b.refSlot] = &f.strings[b.valueSlot];
+      break;
+    case Binding::ArrayArg:
+      f.arrayRefs[b.refSlot] = e.array;
+      break;
+  }
+}
+
+}  // namespace
+
+void invoke(Vm& vm, int index, std::vector<Binding>& bindings,
+            const std::function<void(Vm::Frame&)>& result) {
+  constexpr size_t kInline = 8;
+  Evaluated inlineValues[kInline];
+  std::vector<Evaluated> more;
+  Evaluated* values = inlineValues;
+  if (bindings.size() > kInline) {
+    more.resize(bindings.size());
+    values = more.data();
+  }
+  for (size_t i = 0; i < bindings.size(); ++i) evaluate(vm, bindings[i], values[i]);
+  Vm::Frame& f = vm.prepareFrame(index);
+  for (size_t i = 0; i < bindings.size(); ++i) bind(vm, f, bindings[i], values[i]);
+  const uint32_t returnPc = vm.pc();
+  vm.enterFrame();
+  struct Guard {
+    Vm& vm;
+    uint32_t pc;
+    ~Guard() {
+      vm.leaveFrame();
+      vm.jump(pc);
+    }
+  } guard{vm, returnPc};
+  vm.execute(vm.program().procedures[index].entry);
+  if (result) result(vm.frame());
+}
+
+std::vector<NativeCall::Argument> evaluateNative(Vm& vm, std::vector<NativeArgument>& args) {
+  std::vector<NativeCall::Argument> out(args.size());
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i].place) {
+      out[i].address = args[i].place->address(vm);
+    } else if (args[i].value->type == Type::String) {
+      out[i].text = args[i].value->evalStr(vm);
+    } else if (isIntegral(args[i].value->type)) {
+      out[i].number = args[i].value->evalInt(vm);
+    } else {
+      out[i].number = args[i].value->evalNum(vm);
+    }
+  }
+  return out;
+}
+
+}  // namespace mq::lang::ops

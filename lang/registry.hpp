@@ -1,0 +1,77 @@
+// The registry of native routines a BASIC program calls by name: CALL
+// INTERRUPT and INTERRUPTX here, the toolkit's routines where a front-end
+// registers them. Each entry gives its parameters (type, and whether it
+// takes the caller's variable by reference), its result type for a
+// function, and its body; the compiler checks CALLs and DECLAREs against
+// it, so no routine needs a wrapper of its own.
+//
+//   Registry r = Registry::standard();
+//   r.add({"BEEPTWICE", {}, Type::None, [](NativeCall&) { ... }});
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "lang/types.hpp"
+
+namespace mq::lang {
+
+class Vm;
+
+struct NativeParam {
+  Type type = Type::Integer;  // Record for a record of any TYPE
+  bool byReference = false;   // the routine reads or writes the caller's variable
+  std::string recordType;     // for records: the TYPE's name, or empty for any
+};
+
+// One call's arguments. By-value arguments are evaluated; by-reference
+// ones are the caller's variables, reached by address in the data segment.
+class NativeCall {
+ public:
+  struct Argument {
+    double number = 0;
+    std::string text;
+    uint32_t address = 0;  // physical, for by-reference arguments
+  };
+  NativeCall(Vm& vm, std::vector<Argument> args) : vm_(vm), args_(std::move(args)) {}
+
+  Vm& vm() { return vm_; }
+  size_t count() const { return args_.size(); }
+  double number(size_t i) const { return args_[i].number; }
+  int32_t integer(size_t i) const { return static_cast<int32_t>(args_[i].number); }
+  const std::string& text(size_t i) const { return args_[i].text; }
+  uint32_t address(size_t i) const { return args_[i].address; }
+  // The result of a function.
+  void setResult(double value) { resultNumber_ = value; }
+  void setResult(std::string value) { resultText_ = std::move(value); }
+  double resultNumber() const { return resultNumber_; }
+  const std::string& resultText() const { return resultText_; }
+
+ private:
+  Vm& vm_;
+  std::vector<Argument> args_;
+  double resultNumber_ = 0;
+  std::string resultText_;
+};
+
+struct NativeRoutine {
+  std::string name;  // upper-cased
+  std::vector<NativeParam> params;
+  Type result = Type::None;  // None for a SUB
+  std::function<void(NativeCall&)> body;
+};
+
+class Registry {
+ public:
+  // INTERRUPT and INTERRUPTX over the machine's interrupt services.
+  static Registry standard();
+  void add(NativeRoutine routine);
+  const NativeRoutine* find(const std::string& upperName) const;
+
+ private:
+  std::map<std::string, NativeRoutine> routines_;
+};
+
+}  // namespace mq::lang
