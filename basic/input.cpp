@@ -105,13 +105,15 @@ std::optional<std::vector<std::string>> SplitInput(std::string_view line,
     std::string field;
     if (i < line.size() && line[i] == '"') {
       const size_t end = line.find('"', i + 1);
-      field = std::string(line.substr(i + 1, end == std::string_view::npos ? std::string_view::npos : end - i - 1));
+      field = std::string(
+          line.substr(i + 1, end == std::string_view::npos ? std::string_view::npos : end - i - 1));
       i = end == std::string_view::npos ? line.size() : end + 1;
       while (i < line.size() && line[i] == ' ') ++i;
       if (i < line.size() && line[i] != ',') return std::nullopt;
     } else {
       const size_t end = line.find(',', i);
-      field = trimBlanks(line.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
+      field = trimBlanks(
+          line.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
       i = end == std::string_view::npos ? line.size() : end;
     }
     fields.push_back(field);

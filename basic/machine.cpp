@@ -16,7 +16,8 @@ constexpr uint8_t kImageMark = 0xFD;
 constexpr size_t kHeaderBytes = 7;
 
 uint16_t word(const std::string& s, size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(s[at]) | (static_cast<uint8_t>(s[at + 1]) << 8));
+  return static_cast<uint16_t>(static_cast<uint8_t>(s[at]) |
+                               (static_cast<uint8_t>(s[at + 1]) << 8));
 }
 
 void putWord(std::string& s, uint16_t v) {
@@ -53,7 +54,8 @@ void Out(uint16_t port, uint8_t value) {
 
 void Wait(uint16_t port, int andMask, int xorMask) {
   pc::machine().chargeStatement();
-  if (andMask < 0 || andMask > 255 || xorMask < 0 || xorMask > 255) RaiseError(kErrIllegalFunctionCall);
+  if (andMask < 0 || andMask > 255 || xorMask < 0 || xorMask > 255)
+    RaiseError(kErrIllegalFunctionCall);
   // Each read charges its port access, so the clock and the host go on.
   while (((pc::machine().in(port) ^ xorMask) & andMask) == 0) {
   }
@@ -98,7 +100,8 @@ void Bsave(std::string_view file, uint16_t segment, int32_t offset, int32_t leng
   putWord(image, from);
   putWord(image, static_cast<uint16_t>(length));
   for (int32_t i = 0; i < length; ++i) {
-    image.push_back(static_cast<char>(pc::machine().read(segment, static_cast<uint16_t>(from + i))));
+    image.push_back(
+        static_cast<char>(pc::machine().read(segment, static_cast<uint16_t>(from + i))));
   }
   // OUTPUT makes the file afresh; the image then goes in as bytes.
   const int n = FreeFile();

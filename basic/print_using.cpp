@@ -29,8 +29,9 @@ bool startsNumberField(std::string_view f, size_t i) {
   const char c = at(i);
   if (c == '#') return true;
   if (c == '.' && at(i + 1) == '#') return true;
-  if (c == '+' && (at(i + 1) == '#' || (at(i + 1) == '.' && at(i + 2) == '#') ||
-                   (at(i + 1) == '*' && at(i + 2) == '*') || (at(i + 1) == '$' && at(i + 2) == '$')))
+  if (c == '+' &&
+      (at(i + 1) == '#' || (at(i + 1) == '.' && at(i + 2) == '#') ||
+       (at(i + 1) == '*' && at(i + 2) == '*') || (at(i + 1) == '$' && at(i + 2) == '$')))
     return true;
   if (c == '*' && at(i + 1) == '*') return true;
   if (c == '$' && at(i + 1) == '$') return true;
@@ -120,20 +121,28 @@ std::string formatExponent(const NumberField& n, double v) {
   if (leading == 0 && body.starts_with("0")) body.erase(0, 1);
   if (!n.point && body.find('.') != std::string::npos) body.erase(body.find('.'));
   char exp[16];
-  std::snprintf(exp, sizeof exp, "E%c%0*d", exponent < 0 ? '-' : '+', n.exponentDigits, std::abs(exponent));
+  std::snprintf(exp, sizeof exp, "E%c%0*d", exponent < 0 ? '-' : '+', n.exponentDigits,
+                std::abs(exponent));
   std::string out = body + exp;
-  if (n.leadingSign) out.insert(0, negative ? "-" : "+");
-  else if (n.trailingPlus) out += negative ? "-" : "+";
-  else if (n.trailingMinus) out += negative ? "-" : " ";
-  else out.insert(0, negative ? "-" : " ");
+  if (n.leadingSign)
+    out.insert(0, negative ? "-" : "+");
+  else if (n.trailingPlus)
+    out += negative ? "-" : "+";
+  else if (n.trailingMinus)
+    out += negative ? "-" : " ";
+  else
+    out.insert(0, negative ? "-" : " ");
   return out;
 }
 
 std::string formatNumber(const NumberField& n, double v) {
   if (n.exponentDigits) return formatExponent(n, v);
-  const bool negative = v < 0 && std::round(std::fabs(v) * std::pow(10.0, n.decimals)) != 0;
+  // Halves round away from zero, as the period's formatter does.
+  const double scale = std::pow(10.0, n.decimals);
+  const double rounded = std::round(std::fabs(v) * scale * (1 + 1e-15)) / scale;
+  const bool negative = v < 0 && rounded != 0;
   char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "%.*f", n.decimals, std::fabs(v));
+  std::snprintf(buffer, sizeof buffer, "%.*f", n.decimals, rounded);
   std::string text = buffer;
   std::string integer = text.substr(0, text.find('.'));
   std::string fraction = n.decimals > 0 ? text.substr(text.find('.') + 1) : "";
@@ -141,8 +150,10 @@ std::string formatNumber(const NumberField& n, double v) {
   if (n.commas) integer = groupThousands(integer);
   std::string body = integer + (n.point ? "." + fraction : "");
   if (n.dollar) body.insert(0, "$");
-  if (n.leadingSign) body.insert(0, negative ? "-" : "+");
-  else if (negative && !n.trailingMinus && !n.trailingPlus) body.insert(0, "-");
+  if (n.leadingSign)
+    body.insert(0, negative ? "-" : "+");
+  else if (negative && !n.trailingMinus && !n.trailingPlus)
+    body.insert(0, "-");
   const int width = n.integerPlaces + (n.point ? 1 + n.decimals : 0) + (n.dollar ? 1 : 0) +
                     (n.leadingSign ? 1 : 0);
   std::string out;

@@ -8,8 +8,8 @@
 #include <iterator>
 #include <vector>
 
-#include "basic/files.hpp"
 #include "basic/errors.hpp"
+#include "basic/files.hpp"
 #include "basic/strings.hpp"
 #include "basic/text.hpp"
 #include "pc/program_exit.hpp"

@@ -114,7 +114,8 @@ std::string radixText(int64_t value, int bits, int radix) {
   uint64_t u = static_cast<uint64_t>(value) & ((uint64_t{1} << bits) - 1);
   if (u == 0) return "0";
   std::string text;
-  for (; u != 0; u /= static_cast<uint64_t>(radix)) text.insert(text.begin(), "0123456789ABCDEF"[u % radix]);
+  for (; u != 0; u /= static_cast<uint64_t>(radix))
+    text.insert(text.begin(), "0123456789ABCDEF"[u % radix]);
   return text;
 }
 

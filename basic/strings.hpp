@@ -8,8 +8,8 @@
 
 namespace mq::basic {
 
-std::string Str(double x);    // STR$ of a single: " 5", "-5", " .5", " 1.234568E+07"
-std::string Str(int32_t x);   // STR$ of an INTEGER or LONG: every digit
+std::string Str(double x);        // STR$ of a single: " 5", "-5", " .5", " 1.234568E+07"
+std::string Str(int32_t x);       // STR$ of an INTEGER or LONG: every digit
 std::string StrDouble(double x);  // STR$ of a DOUBLE: up to 16 digits, " 1.23D+20"
 std::string Hex(int32_t value, bool isLong = false);  // HEX$: 16 bits, or 32 for a LONG
 std::string Oct(int32_t value, bool isLong = false);  // OCT$

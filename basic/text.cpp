@@ -70,8 +70,7 @@ void scrollUp(const ScreenState& s) {
     detail::scrollGraphicsUp(s);
     return;
   }
-  const auto corner =
-      static_cast<uint16_t>(((s.windowBottom() - 1) << 8) | (s.mode->columns - 1));
+  const auto corner = static_cast<uint16_t>(((s.windowBottom() - 1) << 8) | (s.mode->columns - 1));
   videoBios(ax(kScrollUp, 1), static_cast<uint16_t>(fillAttribute(s) << 8),
             static_cast<uint16_t>((s.viewTop - 1) << 8), corner);
 }

@@ -17,10 +17,26 @@ struct Pos {
 };
 
 enum class Op : uint8_t {
-  Add, Sub, Mul, Div, IntDiv, Mod, Pow,
-  Eq, Ne, Lt, Le, Gt, Ge,
-  And, Or, Xor, Eqv, Imp,
-  Neg, Not,
+  Add,
+  Sub,
+  Mul,
+  Div,
+  IntDiv,
+  Mod,
+  Pow,
+  Eq,
+  Ne,
+  Lt,
+  Le,
+  Gt,
+  Ge,
+  And,
+  Or,
+  Xor,
+  Eqv,
+  Imp,
+  Neg,
+  Not,
 };
 
 struct Expr;
@@ -40,12 +56,13 @@ struct Expr {
   std::string text;
   char suffix = 0;
   Type implicitType = Type::Single;
-  std::vector<std::string> parts;  // the name's dotted parts before any arguments
-  bool hasArgs = false;            // name(...), also name()
-  std::vector<ExprPtr> args;       // an omitted argument is nullptr
-  std::vector<bool> hashArgs;      // the argument was written #n
-  std::vector<std::string> fields; // .field.field after name(args)
-  bool keyword = false;            // a reserved word used as a function (LEFT$, TIMER)
+  std::vector<std::string> parts;   // the name's dotted parts before any arguments
+  bool hasArgs = false;             // name(...), also name()
+  std::vector<ExprPtr> args;        // an omitted argument is nullptr
+  std::vector<bool> hashArgs;       // the argument was written #n
+  std::vector<std::string> fields;  // .field.field after name(args)
+  bool keyword = false;             // a reserved word used as a function (LEFT$, TIMER)
+  bool parenthesized = false;       // (x): an expression, so an argument passes a copy
   // Unary, Binary
   Op op = Op::Add;
   ExprPtr left, right;
@@ -62,14 +79,14 @@ struct Decl {
   std::string name;
   char suffix = 0;
   Type implicitType = Type::Single;
-  bool isArray = false;      // name() or name(bounds)
+  bool isArray = false;                             // name() or name(bounds)
   std::vector<std::pair<ExprPtr, ExprPtr>> bounds;  // lower (may be null) TO upper
   bool hasAs = false;
   Type asType = Type::None;  // INTEGER ... STRING, Record for a TYPE name
   std::string typeName;      // the record type's name
   ExprPtr fixedLength;       // STRING * n
   bool byVal = false;
-  bool any = false;          // AS ANY in a DECLARE
+  bool any = false;  // AS ANY in a DECLARE
 };
 
 struct PrintItem {
@@ -91,42 +108,42 @@ struct CaseClause {
 };
 
 enum class StmtKind : uint8_t {
-  Label,      // name: a label or line number
-  Let,        // args[0] = args[1]
-  Call,       // name, args (a SUB or a built-in statement by name)
-  Print,      // items; args[0] file number or null; args[1] USING format or null
-  Write,      // args: file (or null) then values
-  Input,      // args[0] file or null, args[1] prompt or null, rest targets; variant 1: LINE INPUT
-  If,         // conds with blocks, last block ELSE when blocks > conds
-  Select,     // args[0] the test; cases
-  For,        // args: var, start, end, step (or null); blocks[0]; name: NEXT variable(s)
-  Do,         // variant: 0 plain, 1 WHILE at top, 2 UNTIL at top, 3 WHILE at bottom, 4 UNTIL at bottom
-  While,      // args[0]; blocks[0]
-  Exit,       // name: FOR, DO, SUB, FUNCTION, DEF
-  Goto,       // name
-  Gosub,      // name
-  Return,     // name (optional target)
-  OnJump,     // args[0]; labels; variant 0 GOTO, 1 GOSUB
-  OnError,    // name: label or "0"
-  Resume,     // name: "" | "NEXT" | label
-  Dim,        // decls; variant 1 REDIM, 2 SHARED, 3 STATIC, 4 COMMON SHARED; flags: PRESERVE
-  Erase,      // args: array names
-  Const,      // decls with args as values (decl.fixedLength holds the value)
-  DefType,    // handled by the parser; kept for nothing
-  DefFn,      // name, decls params; args[0] single-line value or blocks[0]
-  Swap,       // args[0], args[1]
-  End,        // args[0] optional status; variant 1 STOP, 2 SYSTEM
-  Data,       // name: raw text
-  Read,       // args targets
-  Restore,    // name label or ""
-  OptionBase, // number in variant
-  Open,       // args: name, mode, number, len; variant: the mode
-  Field,      // args[0] file; then pairs width, var
-  Statement,  // a run-time statement by keyword: name; args in order (omitted = null)
-  MidAssign,  // MID$(target, start[, length]) = value: args target, start, length, value
-  LsetRset,   // variant 0 LSET, 1 RSET; args target, value
-  GetPut,     // variant 0 GET, 1 PUT; args file, record, variable
-  DefSeg,     // args[0] or null
+  Label,   // name: a label or line number
+  Let,     // args[0] = args[1]
+  Call,    // name, args (a SUB or a built-in statement by name)
+  Print,   // items; args[0] file number or null; args[1] USING format or null
+  Write,   // args: file (or null) then values
+  Input,   // args[0] file or null, args[1] prompt or null, rest targets; variant 1: LINE INPUT
+  If,      // conds with blocks, last block ELSE when blocks > conds
+  Select,  // args[0] the test; cases
+  For,     // args: var, start, end, step (or null); blocks[0]; name: NEXT variable(s)
+  Do,      // variant: 0 plain, 1 WHILE at top, 2 UNTIL at top, 3 WHILE at bottom, 4 UNTIL at bottom
+  While,   // args[0]; blocks[0]
+  Exit,    // name: FOR, DO, SUB, FUNCTION, DEF
+  Goto,    // name
+  Gosub,   // name
+  Return,  // name (optional target)
+  OnJump,  // args[0]; labels; variant 0 GOTO, 1 GOSUB
+  OnError,     // name: label or "0"
+  Resume,      // name: "" | "NEXT" | label
+  Dim,         // decls; variant 1 REDIM, 2 SHARED, 3 STATIC, 4 COMMON SHARED; flags: PRESERVE
+  Erase,       // args: array names
+  Const,       // decls with args as values (decl.fixedLength holds the value)
+  DefType,     // handled by the parser; kept for nothing
+  DefFn,       // name, decls params; args[0] single-line value or blocks[0]
+  Swap,        // args[0], args[1]
+  End,         // args[0] optional status; variant 1 STOP, 2 SYSTEM
+  Data,        // name: raw text
+  Read,        // args targets
+  Restore,     // name label or ""
+  OptionBase,  // number in variant
+  Open,        // args: name, mode, number, len; variant: the mode
+  Field,       // args[0] file; then pairs width, var
+  Statement,   // a run-time statement by keyword: name; args in order (omitted = null)
+  MidAssign,   // MID$(target, start[, length]) = value: args target, start, length, value
+  LsetRset,    // variant 0 LSET, 1 RSET; args target, value
+  GetPut,      // variant 0 GET, 1 PUT; args file, record, variable
+  DefSeg,      // args[0] or null
   Nothing,
 };
 

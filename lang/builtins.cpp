@@ -33,9 +33,8 @@ NodePtr realFunction(Compiler& c, const Expr& arg, F f) {
   Args args;
   args.push_back(c.convert(std::move(a), t, arg.pos));
   c.chargeReal();
-  return lambda(t, std::move(args), [f, t](Vm& vm, Args& x) -> double {
-    return checkReal(t, f(x[0]->evalNum(vm)));
-  });
+  return lambda(t, std::move(args),
+                [f, t](Vm& vm, Args& x) -> double { return checkReal(t, f(x[0]->evalNum(vm))); });
 }
 
 void requireDomain(bool ok) {
@@ -81,8 +80,10 @@ NodePtr Compiler::builtin(const Expr& e) {
         return checkIn(t, std::llabs(int64_t{x[0]->evalInt(vm)}));
       });
     }
-    if (name == "ABS") return lambda(t, std::move(a), [](Vm& vm, Args& x) { return std::fabs(x[0]->evalNum(vm)); });
-    if (name == "INT") return lambda(t, std::move(a), [](Vm& vm, Args& x) { return std::floor(x[0]->evalNum(vm)); });
+    if (name == "ABS")
+      return lambda(t, std::move(a), [](Vm& vm, Args& x) { return std::fabs(x[0]->evalNum(vm)); });
+    if (name == "INT")
+      return lambda(t, std::move(a), [](Vm& vm, Args& x) { return std::floor(x[0]->evalNum(vm)); });
     return lambda(t, std::move(a), [](Vm& vm, Args& x) { return std::trunc(x[0]->evalNum(vm)); });
   }
   if (name == "SQR") {
@@ -92,11 +93,16 @@ NodePtr Compiler::builtin(const Expr& e) {
       return std::sqrt(x);
     });
   }
-  if (name == "SIN") return count(1, 1), realFunction(*this, arg(0), [](double x) { return std::sin(x); });
-  if (name == "COS") return count(1, 1), realFunction(*this, arg(0), [](double x) { return std::cos(x); });
-  if (name == "TAN") return count(1, 1), realFunction(*this, arg(0), [](double x) { return std::tan(x); });
-  if (name == "ATN") return count(1, 1), realFunction(*this, arg(0), [](double x) { return std::atan(x); });
-  if (name == "EXP") return count(1, 1), realFunction(*this, arg(0), [](double x) { return std::exp(x); });
+  if (name == "SIN")
+    return count(1, 1), realFunction(*this, arg(0), [](double x) { return std::sin(x); });
+  if (name == "COS")
+    return count(1, 1), realFunction(*this, arg(0), [](double x) { return std::cos(x); });
+  if (name == "TAN")
+    return count(1, 1), realFunction(*this, arg(0), [](double x) { return std::tan(x); });
+  if (name == "ATN")
+    return count(1, 1), realFunction(*this, arg(0), [](double x) { return std::atan(x); });
+  if (name == "EXP")
+    return count(1, 1), realFunction(*this, arg(0), [](double x) { return std::exp(x); });
   if (name == "LOG") {
     count(1, 1);
     return realFunction(*this, arg(0), [](double x) {
@@ -110,7 +116,8 @@ NodePtr Compiler::builtin(const Expr& e) {
   if (name == "CDBL") return count(1, 1), number(arg(0), Type::Double);
   if (name == "RND") {
     count(0, 1);
-    if (n == 0) return lambda(Type::Single, std::move(a), [](Vm&, Args&) -> double { return basic::Rnd(); });
+    if (n == 0)
+      return lambda(Type::Single, std::move(a), [](Vm&, Args&) -> double { return basic::Rnd(); });
     push(number(arg(0), Type::Single));
     return lambda(Type::Single, std::move(a), [](Vm& vm, Args& x) -> double {
       return basic::Rnd(static_cast<float>(x[0]->evalNum(vm)));
@@ -126,7 +133,8 @@ NodePtr Compiler::builtin(const Expr& e) {
     count(1, 1);
     if (isVariable(arg(0))) {
       PlacePtr p = place(arg(0));
-      if (p->type == Type::Record) return std::make_unique<IntConst>(Type::Integer, out_.records[p->recordType].size);
+      if (p->type == Type::Record)
+        return std::make_unique<IntConst>(Type::Integer, out_.records[p->recordType].size);
       if (p->type == Type::Fixed) return std::make_unique<IntConst>(Type::Integer, p->fixedLength);
       if (isNumeric(p->type)) return std::make_unique<IntConst>(Type::Integer, scalarSize(p->type));
       push(read(std::move(p)));
@@ -184,12 +192,14 @@ NodePtr Compiler::builtin(const Expr& e) {
   if (name == "CHR$") {
     count(1, 1);
     push(integer(arg(0)));
-    return lambda(Type::String, std::move(a), [](Vm& vm, Args& x) { return basic::Chr(x[0]->evalInt(vm)); });
+    return lambda(Type::String, std::move(a),
+                  [](Vm& vm, Args& x) { return basic::Chr(x[0]->evalInt(vm)); });
   }
   if (name == "ASC") {
     count(1, 1);
     push(text(arg(0)));
-    return lambda(Type::Integer, std::move(a), [](Vm& vm, Args& x) -> int32_t { return basic::Asc(x[0]->evalStr(vm)); });
+    return lambda(Type::Integer, std::move(a),
+                  [](Vm& vm, Args& x) -> int32_t { return basic::Asc(x[0]->evalStr(vm)); });
   }
   if (name == "STR$") {
     count(1, 1);
@@ -205,7 +215,8 @@ NodePtr Compiler::builtin(const Expr& e) {
   if (name == "VAL") {
     count(1, 1);
     push(text(arg(0)));
-    return lambda(Type::Double, std::move(a), [](Vm& vm, Args& x) { return basic::Val(x[0]->evalStr(vm)); });
+    return lambda(Type::Double, std::move(a),
+                  [](Vm& vm, Args& x) { return basic::Val(x[0]->evalStr(vm)); });
   }
   if (name == "HEX$" || name == "OCT$") {
     count(1, 1);
@@ -213,13 +224,16 @@ NodePtr Compiler::builtin(const Expr& e) {
     const bool isLong = operand->type != Type::Integer;
     push(convert(std::move(operand), isLong ? Type::Long : Type::Integer, arg(0).pos));
     if (name == "HEX$")
-      return lambda(Type::String, std::move(a), [isLong](Vm& vm, Args& x) { return basic::Hex(x[0]->evalInt(vm), isLong); });
-    return lambda(Type::String, std::move(a), [isLong](Vm& vm, Args& x) { return basic::Oct(x[0]->evalInt(vm), isLong); });
+      return lambda(Type::String, std::move(a),
+                    [isLong](Vm& vm, Args& x) { return basic::Hex(x[0]->evalInt(vm), isLong); });
+    return lambda(Type::String, std::move(a),
+                  [isLong](Vm& vm, Args& x) { return basic::Oct(x[0]->evalInt(vm), isLong); });
   }
   if (name == "SPACE$") {
     count(1, 1);
     push(integer(arg(0)));
-    return lambda(Type::String, std::move(a), [](Vm& vm, Args& x) { return basic::Space(x[0]->evalInt(vm)); });
+    return lambda(Type::String, std::move(a),
+                  [](Vm& vm, Args& x) { return basic::Space(x[0]->evalInt(vm)); });
   }
   if (name == "STRING$") {
     count(2, 2);
@@ -236,14 +250,24 @@ NodePtr Compiler::builtin(const Expr& e) {
   if (name == "LTRIM$" || name == "RTRIM$" || name == "UCASE$" || name == "LCASE$") {
     count(1, 1);
     push(text(arg(0)));
-    if (name == "LTRIM$") return lambda(Type::String, std::move(a), [](Vm& vm, Args& x) { return basic::Ltrim(x[0]->evalStr(vm)); });
-    if (name == "RTRIM$") return lambda(Type::String, std::move(a), [](Vm& vm, Args& x) { return basic::Rtrim(x[0]->evalStr(vm)); });
-    if (name == "UCASE$") return lambda(Type::String, std::move(a), [](Vm& vm, Args& x) { return basic::Ucase(x[0]->evalStr(vm)); });
-    return lambda(Type::String, std::move(a), [](Vm& vm, Args& x) { return basic::Lcase(x[0]->evalStr(vm)); });
+    if (name == "LTRIM$")
+      return lambda(Type::String, std::move(a),
+                    [](Vm& vm, Args& x) { return basic::Ltrim(x[0]->evalStr(vm)); });
+    if (name == "RTRIM$")
+      return lambda(Type::String, std::move(a),
+                    [](Vm& vm, Args& x) { return basic::Rtrim(x[0]->evalStr(vm)); });
+    if (name == "UCASE$")
+      return lambda(Type::String, std::move(a),
+                    [](Vm& vm, Args& x) { return basic::Ucase(x[0]->evalStr(vm)); });
+    return lambda(Type::String, std::move(a),
+                  [](Vm& vm, Args& x) { return basic::Lcase(x[0]->evalStr(vm)); });
   }
   if (name == "MKI$" || name == "MKL$" || name == "MKS$" || name == "MKD$") {
     count(1, 1);
-    const Type t = name == "MKI$" ? Type::Integer : name == "MKL$" ? Type::Long : name == "MKS$" ? Type::Single : Type::Double;
+    const Type t = name == "MKI$"   ? Type::Integer
+                   : name == "MKL$" ? Type::Long
+                   : name == "MKS$" ? Type::Single
+                                    : Type::Double;
     push(number(arg(0), t));
     return lambda(Type::String, std::move(a), [t](Vm& vm, Args& x) {
       switch (t) {
@@ -261,18 +285,25 @@ NodePtr Compiler::builtin(const Expr& e) {
   if (name == "CVI" || name == "CVL") {
     count(1, 1);
     push(text(arg(0)));
-    if (name == "CVI") return lambda(Type::Integer, std::move(a), [](Vm& vm, Args& x) -> int32_t { return basic::Cvi(x[0]->evalStr(vm)); });
-    return lambda(Type::Long, std::move(a), [](Vm& vm, Args& x) -> int32_t { return basic::Cvl(x[0]->evalStr(vm)); });
+    if (name == "CVI")
+      return lambda(Type::Integer, std::move(a),
+                    [](Vm& vm, Args& x) -> int32_t { return basic::Cvi(x[0]->evalStr(vm)); });
+    return lambda(Type::Long, std::move(a),
+                  [](Vm& vm, Args& x) -> int32_t { return basic::Cvl(x[0]->evalStr(vm)); });
   }
   if (name == "CVS" || name == "CVD") {
     count(1, 1);
     push(text(arg(0)));
-    if (name == "CVS") return lambda(Type::Single, std::move(a), [](Vm& vm, Args& x) -> double { return basic::Cvs(x[0]->evalStr(vm)); });
-    return lambda(Type::Double, std::move(a), [](Vm& vm, Args& x) { return basic::Cvd(x[0]->evalStr(vm)); });
+    if (name == "CVS")
+      return lambda(Type::Single, std::move(a),
+                    [](Vm& vm, Args& x) -> double { return basic::Cvs(x[0]->evalStr(vm)); });
+    return lambda(Type::Double, std::move(a),
+                  [](Vm& vm, Args& x) { return basic::Cvd(x[0]->evalStr(vm)); });
   }
   if (name == "DATE$" || name == "TIME$") {
     count(0, 0);
-    if (name == "DATE$") return lambda(Type::String, std::move(a), [](Vm&, Args&) { return basic::Date(); });
+    if (name == "DATE$")
+      return lambda(Type::String, std::move(a), [](Vm&, Args&) { return basic::Date(); });
     return lambda(Type::String, std::move(a), [](Vm&, Args&) { return basic::Time(); });
   }
   if (name == "COMMAND$") {
@@ -297,7 +328,8 @@ NodePtr Compiler::builtin(const Expr& e) {
   }
   if (name == "CSRLIN") {
     count(0, 0);
-    return lambda(Type::Integer, std::move(a), [](Vm&, Args&) -> int32_t { return basic::Csrlin(); });
+    return lambda(Type::Integer, std::move(a),
+                  [](Vm&, Args&) -> int32_t { return basic::Csrlin(); });
   }
   if (name == "POS") {
     count(1, 1);
@@ -331,14 +363,24 @@ NodePtr Compiler::builtin(const Expr& e) {
   if (name == "EOF" || name == "LOF" || name == "LOC" || name == "SEEK") {
     count(1, 1);
     push(integer(arg(0)));
-    if (name == "EOF") return lambda(Type::Integer, std::move(a), [](Vm& vm, Args& x) -> int32_t { return basic::Eof(x[0]->evalInt(vm)) ? -1 : 0; });
-    if (name == "LOF") return lambda(Type::Long, std::move(a), [](Vm& vm, Args& x) -> int32_t { return basic::Lof(x[0]->evalInt(vm)); });
-    if (name == "LOC") return lambda(Type::Long, std::move(a), [](Vm& vm, Args& x) -> int32_t { return basic::Loc(x[0]->evalInt(vm)); });
-    return lambda(Type::Long, std::move(a), [](Vm& vm, Args& x) -> int32_t { return basic::SeekPosition(x[0]->evalInt(vm)); });
+    if (name == "EOF")
+      return lambda(Type::Integer, std::move(a), [](Vm& vm, Args& x) -> int32_t {
+        return basic::Eof(x[0]->evalInt(vm)) ? -1 : 0;
+      });
+    if (name == "LOF")
+      return lambda(Type::Long, std::move(a),
+                    [](Vm& vm, Args& x) -> int32_t { return basic::Lof(x[0]->evalInt(vm)); });
+    if (name == "LOC")
+      return lambda(Type::Long, std::move(a),
+                    [](Vm& vm, Args& x) -> int32_t { return basic::Loc(x[0]->evalInt(vm)); });
+    return lambda(Type::Long, std::move(a), [](Vm& vm, Args& x) -> int32_t {
+      return basic::SeekPosition(x[0]->evalInt(vm));
+    });
   }
   if (name == "FREEFILE") {
     count(0, 0);
-    return lambda(Type::Integer, std::move(a), [](Vm&, Args&) -> int32_t { return basic::FreeFile(); });
+    return lambda(Type::Integer, std::move(a),
+                  [](Vm&, Args&) -> int32_t { return basic::FreeFile(); });
   }
   if (name == "FRE") {
     count(1, 1);
@@ -382,24 +424,26 @@ NodePtr Compiler::builtin(const Expr& e) {
     const bool wantSegment = name == "VARSEG";
     if (name == "SADD") {
       if (p->type != Type::String) fail(arg(0).pos, "Type mismatch");
-      return lambda(Type::Integer, std::move(a), [pl = std::shared_ptr<Place>(std::move(p))](Vm& vm, Args&) -> int32_t {
-        return static_cast<int16_t>(vm.stringAddress(*pl->string(vm)));
-      });
+      return lambda(Type::Integer, std::move(a),
+                    [pl = std::shared_ptr<Place>(std::move(p))](Vm& vm, Args&) -> int32_t {
+                      return static_cast<int16_t>(vm.stringAddress(*pl->string(vm)));
+                    });
     }
-    return lambda(wantSegment ? Type::Integer : Type::Integer, std::move(a),
-                  [pl = std::shared_ptr<Place>(std::move(p)), wantSegment](Vm& vm, Args&) -> int32_t {
-                    uint32_t physical = 0;
-                    if (pl->type == Type::String) {
-                      physical = pl->descriptor(vm);
-                      const std::string& s = *pl->string(vm);
-                      store<uint16_t>(vm.at(physical), static_cast<uint16_t>(s.size()));
-                      store<uint16_t>(vm.at(physical + 2), vm.stringAddress(s));
-                    } else {
-                      physical = pl->address(vm);
-                    }
-                    const uint16_t v = wantSegment ? segmentOf(physical) : offsetOf(physical);
-                    return static_cast<int16_t>(v);
-                  });
+    return lambda(
+        wantSegment ? Type::Integer : Type::Integer, std::move(a),
+        [pl = std::shared_ptr<Place>(std::move(p)), wantSegment](Vm& vm, Args&) -> int32_t {
+          uint32_t physical = 0;
+          if (pl->type == Type::String) {
+            physical = pl->descriptor(vm);
+            const std::string& s = *pl->string(vm);
+            store<uint16_t>(vm.at(physical), static_cast<uint16_t>(s.size()));
+            store<uint16_t>(vm.at(physical + 2), vm.stringAddress(s));
+          } else {
+            physical = pl->address(vm);
+          }
+          const uint16_t v = wantSegment ? segmentOf(physical) : offsetOf(physical);
+          return static_cast<int16_t>(v);
+        });
   }
   if (name == "LBOUND" || name == "UBOUND") {
     count(1, 2);

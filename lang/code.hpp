@@ -69,7 +69,7 @@ using PlacePtr = std::unique_ptr<Place>;
 struct Operation {
   uint32_t costNs = 0;
   int line = 0;
-  int lineNumber = -1;     // the program's numbered line it belongs to, for ERL
+  int lineNumber = -1;  // the program's numbered line it belongs to, for ERL
   bool startsStatement = true;
   virtual ~Operation() = default;
   virtual void run(Vm& vm) = 0;
@@ -96,12 +96,12 @@ struct ProcedureCode {
   bool isFunction = false;
   Type result = Type::None;
   int resultFixed = 0;
-  uint32_t entry = 0;      // index of its first operation
-  uint32_t frameBytes = 0; // its locals in the data segment
-  int strings = 0;         // variable-length string locals
-  int stringRefs = 0;      // string parameters
-  int arrays = 0;          // local arrays
-  int arrayRefs = 0;       // array parameters
+  uint32_t entry = 0;         // index of its first operation
+  uint32_t frameBytes = 0;    // its locals in the data segment
+  int strings = 0;            // variable-length string locals
+  int stringRefs = 0;         // string parameters
+  int arrays = 0;             // local arrays
+  int arrayRefs = 0;          // array parameters
   uint32_t resultOffset = 0;  // the result variable in the frame
   int resultString = -1;      // or its string slot
   bool defined = false;

@@ -56,9 +56,7 @@ basic::UsingValue usingValue(Vm& vm, Node& n) {
   return v;
 }
 
-int fileNumberOf(Vm& vm, Node* n) {
-  return n ? n->evalInt(vm) : 0;
-}
+int fileNumberOf(Vm& vm, Node* n) { return n ? n->evalInt(vm) : 0; }
 
 }  // namespace
 
@@ -109,7 +107,8 @@ void Compiler::print(const Stmt& s) {
   }
   emit(ops::statement(std::move(a), [items, endsLine, toPrinter](Vm& vm, Args& x) {
     if (toPrinter) {
-      for (const Item& item : items) if (item.arg) (void)printText(vm, *x[item.arg]);
+      for (const Item& item : items)
+        if (item.arg) (void)printText(vm, *x[item.arg]);
       return;
     }
     if (x[0]) {
@@ -207,7 +206,8 @@ void Compiler::input(const Stmt& s) {
   for (size_t i = 2; i < s.args.size(); ++i) {
     if (!isVariable(*s.args[i])) fail(s.args[i]->pos, "Expected: variable");
     PlacePtr p = place(*s.args[i]);
-    if (p->type == Type::Record || (line && !isStringType(p->type))) fail(s.args[i]->pos, "Type mismatch");
+    if (p->type == Type::Record || (line && !isStringType(p->type)))
+      fail(s.args[i]->pos, "Type mismatch");
     targets.push_back(std::move(p));
   }
   Args a;
@@ -271,7 +271,8 @@ void Compiler::swap(const Stmt& s) {
   std::shared_ptr<Place> b = place(*s.args[1]);
   if (a->type != b->type || a->recordType != b->recordType || a->fixedLength != b->fixedLength)
     fail(s.args[1]->pos, "Type mismatch");
-  const uint32_t size = a->type == Type::Record  ? static_cast<uint32_t>(out_.records[a->recordType].size)
+  const uint32_t size = a->type == Type::Record
+                            ? static_cast<uint32_t>(out_.records[a->recordType].size)
                         : a->type == Type::Fixed ? static_cast<uint32_t>(a->fixedLength)
                                                  : static_cast<uint32_t>(scalarSize(a->type));
   chargeFor(a->type);
@@ -297,12 +298,18 @@ void Compiler::open(const Stmt& s) {
     emit(ops::statement(std::move(a), [](Vm& vm, Args& x) {
       const std::string mode = basic::Ucase(x[0]->evalStr(vm));
       basic::FileMode m;
-      if (mode.starts_with("I")) m = basic::FileMode::Input;
-      else if (mode.starts_with("O")) m = basic::FileMode::Output;
-      else if (mode.starts_with("A")) m = basic::FileMode::Append;
-      else if (mode.starts_with("R")) m = basic::FileMode::Random;
-      else if (mode.starts_with("B")) m = basic::FileMode::Binary;
-      else RaiseError(basic::kErrBadFileMode);
+      if (mode.starts_with("I"))
+        m = basic::FileMode::Input;
+      else if (mode.starts_with("O"))
+        m = basic::FileMode::Output;
+      else if (mode.starts_with("A"))
+        m = basic::FileMode::Append;
+      else if (mode.starts_with("R"))
+        m = basic::FileMode::Random;
+      else if (mode.starts_with("B"))
+        m = basic::FileMode::Binary;
+      else
+        RaiseError(basic::kErrBadFileMode);
       const int number = x[1]->evalInt(vm);
       basic::Open(x[2]->evalStr(vm), m, number, x[3] ? x[3]->evalInt(vm) : 128);
     }));
@@ -332,7 +339,8 @@ void Compiler::fieldStatement(const Stmt& s) {
   }
   emit(ops::statement(std::move(a), [vars](Vm& vm, Args& x) {
     std::vector<std::pair<int, std::string*>> fields;
-    for (size_t i = 0; i < vars.size(); ++i) fields.emplace_back(x[i + 1]->evalInt(vm), vars[i]->string(vm));
+    for (size_t i = 0; i < vars.size(); ++i)
+      fields.emplace_back(x[i + 1]->evalInt(vm), vars[i]->string(vm));
     basic::Field(x[0]->evalInt(vm), std::move(fields));
   }));
 }
@@ -358,20 +366,26 @@ void Compiler::getPut(const Stmt& s) {
     std::optional<int32_t> at;
     if (x[1]) at = x[1]->evalInt(vm);
     if (!var) {
-      if (put) basic::Put(number, at);
-      else basic::Get(number, at);
+      if (put)
+        basic::Put(number, at);
+      else
+        basic::Get(number, at);
       return;
     }
     const bool binary = basic::FileModeOf(number) == basic::FileMode::Binary;
     if (var->type == Type::String) {
       std::string* value = var->string(vm);
       if (put) {
-        if (binary) basic::PutBytes(number, at, *value);
-        else basic::PutRecord(number, at, *value);
+        if (binary)
+          basic::PutBytes(number, at, *value);
+        else
+          basic::PutRecord(number, at, *value);
       } else {
         std::string bytes = *value;
-        if (binary) basic::GetBytes(number, at, bytes);
-        else basic::GetRecord(number, at, bytes);
+        if (binary)
+          basic::GetBytes(number, at, bytes);
+        else
+          basic::GetRecord(number, at, bytes);
         vm.assignString(*value, std::move(bytes));
       }
       return;
@@ -379,12 +393,16 @@ void Compiler::getPut(const Stmt& s) {
     uint8_t* p = vm.at(var->address(vm));
     if (put) {
       const std::string bytes(reinterpret_cast<const char*>(p), size);
-      if (binary) basic::PutBytes(number, at, bytes);
-      else basic::PutRecord(number, at, bytes);
+      if (binary)
+        basic::PutBytes(number, at, bytes);
+      else
+        basic::PutRecord(number, at, bytes);
     } else {
       std::string bytes(size, '\0');
-      if (binary) basic::GetBytes(number, at, bytes);
-      else basic::GetRecord(number, at, bytes);
+      if (binary)
+        basic::GetBytes(number, at, bytes);
+      else
+        basic::GetRecord(number, at, bytes);
       std::memcpy(p, bytes.data(), std::min<size_t>(size, bytes.size()));
     }
   }));
@@ -427,10 +445,11 @@ void Compiler::runTimeStatement(const Stmt& s) {
       const std::optional<int> length = optionalInt(vm, x[1]);
       const std::string value = x[2]->evalStr(vm);
       StringVar reader(nullptr);
-      std::string current = target->type == Type::String
-                                ? *target->string(vm)
-                                : std::string(reinterpret_cast<const char*>(vm.at(target->address(vm))),
-                                              target->fixedLength);
+      std::string current =
+          target->type == Type::String
+              ? *target->string(vm)
+              : std::string(reinterpret_cast<const char*>(vm.at(target->address(vm))),
+                            target->fixedLength);
       basic::MidAssign(current, start, length, value);
       ops::storeString(vm, *target, current);
     }));
@@ -448,10 +467,14 @@ void Compiler::runTimeStatement(const Stmt& s) {
       const size_t width = target->type == Type::String ? target->string(vm)->size()
                                                         : static_cast<size_t>(target->fixedLength);
       std::string fitted = value.substr(0, width);
-      if (right) fitted.insert(0, width - fitted.size(), ' ');
-      else fitted.append(width - fitted.size(), ' ');
-      if (target->type == Type::String) *target->string(vm) = fitted;
-      else ops::storeFixed(vm, target->address(vm), target->fixedLength, fitted);
+      if (right)
+        fitted.insert(0, width - fitted.size(), ' ');
+      else
+        fitted.append(width - fitted.size(), ' ');
+      if (target->type == Type::String)
+        *target->string(vm) = fitted;
+      else
+        ops::storeFixed(vm, target->address(vm), target->fixedLength, fitted);
     }));
     return;
   }
@@ -497,7 +520,8 @@ void Compiler::runTimeStatement(const Stmt& s) {
       const auto start = optionalInt(vm, x[3]);
       const auto stop = optionalInt(vm, x[4]);
       basic::Locate(row, column, cursor);
-      if (start || stop) basic::CursorShape(start.value_or(stop.value_or(0)), stop.value_or(start.value_or(0)));
+      if (start || stop)
+        basic::CursorShape(start.value_or(stop.value_or(0)), stop.value_or(start.value_or(0)));
     }));
   } else if (k == "SCREEN") {
     atMost(4);
@@ -528,9 +552,12 @@ void Compiler::runTimeStatement(const Stmt& s) {
     emit(ops::statement(std::move(a), [poke](Vm& vm, Args& x) {
       const int32_t where = x[0]->evalInt(vm);
       const int value = x[1]->evalInt(vm);
-      if (where < -32768 || where > 65535 || value < 0 || value > 255) RaiseError(basic::kErrIllegalFunctionCall);
-      if (poke) basic::Poke(vm.defSeg, static_cast<uint16_t>(where), static_cast<uint8_t>(value));
-      else basic::Out(static_cast<uint16_t>(where), static_cast<uint8_t>(value));
+      if (where < -32768 || where > 65535 || value < 0 || value > 255)
+        RaiseError(basic::kErrIllegalFunctionCall);
+      if (poke)
+        basic::Poke(vm.defSeg, static_cast<uint16_t>(where), static_cast<uint8_t>(value));
+      else
+        basic::Out(static_cast<uint16_t>(where), static_cast<uint8_t>(value));
     }));
   } else if (k == "WAIT") {
     required(2);
@@ -541,7 +568,8 @@ void Compiler::runTimeStatement(const Stmt& s) {
     emit(ops::statement(std::move(a), [](Vm& vm, Args& x) {
       const int32_t port = x[0]->evalInt(vm);
       if (port < -32768 || port > 65535) RaiseError(basic::kErrIllegalFunctionCall);
-      basic::Wait(static_cast<uint16_t>(port), x[1]->evalInt(vm), optionalInt(vm, x[2]).value_or(0));
+      basic::Wait(static_cast<uint16_t>(port), x[1]->evalInt(vm),
+                  optionalInt(vm, x[2]).value_or(0));
     }));
   } else if (k == "BEEP") {
     atMost(0);
@@ -551,11 +579,13 @@ void Compiler::runTimeStatement(const Stmt& s) {
     atMost(2);
     a.push_back(real(*s.args[0]));
     a.push_back(real(*s.args[1]));
-    emit(ops::statement(std::move(a), [](Vm& vm, Args& x) { basic::Sound(x[0]->evalNum(vm), x[1]->evalNum(vm)); }));
+    emit(ops::statement(
+        std::move(a), [](Vm& vm, Args& x) { basic::Sound(x[0]->evalNum(vm), x[1]->evalNum(vm)); }));
   } else if (k == "SLEEP") {
     atMost(1);
     a.push_back(longArg(0));
-    emit(ops::statement(std::move(a), [](Vm& vm, Args& x) { basic::Sleep(optionalInt(vm, x[0]).value_or(0)); }));
+    emit(ops::statement(std::move(a),
+                        [](Vm& vm, Args& x) { basic::Sleep(optionalInt(vm, x[0]).value_or(0)); }));
   } else if (k == "RANDOMIZE") {
     atMost(1);
     if (!s.args.empty() && s.args[0]) a.push_back(real(*s.args[0]));
@@ -569,11 +599,16 @@ void Compiler::runTimeStatement(const Stmt& s) {
     const std::string which = k;
     emit(ops::statement(std::move(a), [which](Vm& vm, Args& x) {
       const std::string name = x.empty() ? std::string("*.*") : x[0]->evalStr(vm);
-      if (which == "KILL") basic::Kill(name);
-      else if (which == "CHDIR") basic::ChDir(name);
-      else if (which == "MKDIR") basic::MkDir(name);
-      else if (which == "RMDIR") basic::RmDir(name);
-      else basic::Files(name);
+      if (which == "KILL")
+        basic::Kill(name);
+      else if (which == "CHDIR")
+        basic::ChDir(name);
+      else if (which == "MKDIR")
+        basic::MkDir(name);
+      else if (which == "RMDIR")
+        basic::RmDir(name);
+      else
+        basic::Files(name);
     }));
   } else if (k == "NAME") {
     a.push_back(textArg(0));
@@ -608,8 +643,10 @@ void Compiler::runTimeStatement(const Stmt& s) {
     }));
   } else if (k == "BLOAD" || k == "BSAVE") {
     const bool save = k == "BSAVE";
-    if (save) required(3);
-    else required(1);
+    if (save)
+      required(3);
+    else
+      required(1);
     atMost(save ? 3 : 2);
     a.push_back(textArg(0));
     a.push_back(longArg(1));

@@ -127,14 +127,16 @@ void Compiler::collectSignatures() {
   for (const ast::Declare& d : ast_.declares) {
     if (const auto p = procedureNamed(d.name)) {
       if (out_.procedures[*p].isFunction != d.isFunction) fail(d.pos, "Duplicate definition");
-      if (d.hasParams && d.params.size() != params_[*p].size()) fail(d.pos, "Argument-count mismatch");
+      if (d.hasParams && d.params.size() != params_[*p].size())
+        fail(d.pos, "Argument-count mismatch");
       for (size_t i = 0; i < d.params.size() && i < params_[*p].size(); ++i) {
         if (d.params[i].byVal) params_[*p][i].byVal = true;
       }
       continue;
     }
     if (const NativeRoutine* r = registry_.find(d.name)) {
-      if (d.hasParams && d.params.size() != r->params.size()) fail(d.pos, "Argument-count mismatch");
+      if (d.hasParams && d.params.size() != r->params.size())
+        fail(d.pos, "Argument-count mismatch");
       continue;
     }
     // A declared procedure the program never defines fails where it is called.
@@ -149,9 +151,12 @@ void Compiler::run() {
   statementStart_ = true;
   emit(ops::statement({}, [](Vm&, Args&) { basic::End(); }));
   resolveLabels(module_);
-  for (size_t i = 0; i < ast_.procedures.size(); ++i) procedure(ast_.procedures[i], static_cast<int>(i));
-  for (auto& [label, pos] : restoreFixups_) {
-    if (!dataLabels_.contains(label)) fail(pos, "Label not defined");
+  for (size_t i = 0; i < ast_.procedures.size(); ++i)
+    procedure(ast_.procedures[i], static_cast<int>(i));
+  for (const RestoreFixup& f : restoreFixups_) {
+    const auto it = dataLabels_.find(f.label);
+    if (it == dataLabels_.end()) fail(f.pos, "Label not defined");
+    *f.item = it->second;
   }
 }
 
@@ -275,14 +280,17 @@ void Compiler::statement(const Stmt& s) {
         const auto kind = s.name == "FOR" ? LoopContext::For : LoopContext::Do;
         auto it = std::find_if(loops_.rbegin(), loops_.rend(),
                                [&](const LoopContext& l) { return l.kind == kind; });
-        if (it == loops_.rend()) fail(s.pos, "EXIT " + s.name + " not within " + (s.name == "FOR" ? "FOR...NEXT" : "DO...LOOP"));
+        if (it == loops_.rend())
+          fail(s.pos,
+               "EXIT " + s.name + " not within " + (s.name == "FOR" ? "FOR...NEXT" : "DO...LOOP"));
         it->exits.push_back(target);
       } else if (s.name == "DEF") {
         if (!scope().defFn) fail(s.pos, "EXIT DEF not within DEF FN");
         exitProcedures_.emplace_back(target, s.pos);
       } else {
         const bool wantFunction = s.name == "FUNCTION";
-        if (!scope().isProc || scope().defFn || out_.procedures[scope().proc].isFunction != wantFunction)
+        if (!scope().isProc || scope().defFn ||
+            out_.procedures[scope().proc].isFunction != wantFunction)
           fail(s.pos, "EXIT " + s.name + " not within " + s.name);
         exitProcedures_.emplace_back(target, s.pos);
       }
@@ -334,7 +342,8 @@ void Compiler::statement(const Stmt& s) {
       scope_ = &module_;
       jumpTo(target.get(), s.name, s.pos);
       scope_ = &saved;
-      emit(ops::statement({}, [target](Vm& vm, Args&) { vm.setErrorHandler(static_cast<int>(*target)); }));
+      emit(ops::statement(
+          {}, [target](Vm& vm, Args&) { vm.setErrorHandler(static_cast<int>(*target)); }));
       return;
     }
     case StmtKind::Resume: {
@@ -371,11 +380,15 @@ void Compiler::statement(const Stmt& s) {
         v.type = t;
         Vm* none = nullptr;
         if (!value->isConstant()) fail(d.pos, "Overflow");
-        if (isStringType(t)) v.constText = value->evalStr(*none);
-        else if (isIntegral(t)) v.constNumber = value->evalInt(*none);
-        else v.constNumber = value->evalNum(*none);
+        if (isStringType(t))
+          v.constText = value->evalStr(*none);
+        else if (isIntegral(t))
+          v.constNumber = value->evalInt(*none);
+        else
+          v.constNumber = value->evalNum(*none);
         const std::string key = d.name + suffixOf(t);
-        if (scope().vars.contains(key) || scope().asNames.contains(d.name)) fail(d.pos, "Duplicate definition");
+        if (scope().vars.contains(key) || scope().asNames.contains(d.name))
+          fail(d.pos, "Duplicate definition");
         scope().vars[key] = v;
         scope().asNames[d.name] = key;
       }
@@ -419,10 +432,9 @@ void Compiler::statement(const Stmt& s) {
         emit(ops::statement({}, [](Vm& vm, Args&) { vm.dataPointer() = 0; }));
         return;
       }
-      restoreFixups_.emplace_back(s.name, s.pos);
-      const std::string label = s.name;
-      const auto* labels = &dataLabels_;
-      emit(ops::statement({}, [label, labels](Vm& vm, Args&) { vm.dataPointer() = labels->at(label); }));
+      auto item = std::make_shared<size_t>(0);
+      restoreFixups_.push_back({s.name, s.pos, item});
+      emit(ops::statement({}, [item](Vm& vm, Args&) { vm.dataPointer() = *item; }));
       return;
     }
     case StmtKind::OptionBase:
@@ -453,7 +465,8 @@ void Compiler::assignment(const Stmt& s) {
   if (p->type == Type::Record) {
     if (!isVariable(value)) fail(value.pos, "Type mismatch");
     PlacePtr from = place(value);
-    if (from->type != Type::Record || from->recordType != p->recordType) fail(value.pos, "Type mismatch");
+    if (from->type != Type::Record || from->recordType != p->recordType)
+      fail(value.pos, "Type mismatch");
     const uint32_t size = static_cast<uint32_t>(out_.records[p->recordType].size);
     auto to = std::shared_ptr<Place>(std::move(p));
     auto source = std::shared_ptr<Place>(std::move(from));
@@ -524,8 +537,10 @@ void Compiler::dim(const Stmt& s) {
       if (!scope().isProc) fail(s.pos, "Illegal outside of SUB, FUNCTION or DEF FN");
       scope().shared.insert(key);
       if (d.hasAs) {
-        if (d.isArray) scope().asArrays[d.name] = key;
-        else scope().asNames[d.name] = key;
+        if (d.isArray)
+          scope().asArrays[d.name] = key;
+        else
+          scope().asNames[d.name] = key;
       }
       Scope* saved = scope_;
       scope_ = &module_;
@@ -558,7 +573,8 @@ void Compiler::dim(const Stmt& s) {
     if (existing && s.variant != 1) {
       if (existing->declared && s.variant != 4) fail(d.pos, "Array already dimensioned");
     }
-    ArrayVar& a = existing ? *existing : declareArray(owner, key, t, fixed, record, d.hasAs, d.name, global);
+    ArrayVar& a =
+        existing ? *existing : declareArray(owner, key, t, fixed, record, d.hasAs, d.name, global);
     if (d.bounds.empty()) {
       a.declared = true;
       continue;  // COMMON a() or STATIC a(): its DIM comes later
@@ -578,7 +594,8 @@ void Compiler::dim(const Stmt& s) {
                             : t == Type::Record ? out_.records[record].size
                                                 : scalarSize(t);
     const bool redim = s.variant == 1;
-    emit(ops::statement(std::move(bounds), [ref, t, elementSize, record, dims, redim](Vm& vm, Args& x) {
+    emit(ops::statement(std::move(bounds), [ref, t, elementSize, record, dims, redim](Vm& vm,
+                                                                                      Args& x) {
       ArrayData& arr = ref.get(vm);
       if (arr.allocated) {
         if (!redim) RaiseError(basic::kErrDuplicateDefinition);
@@ -702,12 +719,18 @@ void Compiler::selectCase(const Stmt& s) {
         const auto build = [&](auto tag) -> NodePtr {
           using T = decltype(tag);
           switch (op) {
-            case ast::Op::Eq: return make_unique<Comparison<T, std::equal_to<>>>(std::move(a), std::move(b));
-            case ast::Op::Ne: return make_unique<Comparison<T, std::not_equal_to<>>>(std::move(a), std::move(b));
-            case ast::Op::Lt: return make_unique<Comparison<T, std::less<>>>(std::move(a), std::move(b));
-            case ast::Op::Le: return make_unique<Comparison<T, std::less_equal<>>>(std::move(a), std::move(b));
-            case ast::Op::Gt: return make_unique<Comparison<T, std::greater<>>>(std::move(a), std::move(b));
-            default: return make_unique<Comparison<T, std::greater_equal<>>>(std::move(a), std::move(b));
+            case ast::Op::Eq:
+              return make_unique<Comparison<T, std::equal_to<>>>(std::move(a), std::move(b));
+            case ast::Op::Ne:
+              return make_unique<Comparison<T, std::not_equal_to<>>>(std::move(a), std::move(b));
+            case ast::Op::Lt:
+              return make_unique<Comparison<T, std::less<>>>(std::move(a), std::move(b));
+            case ast::Op::Le:
+              return make_unique<Comparison<T, std::less_equal<>>>(std::move(a), std::move(b));
+            case ast::Op::Gt:
+              return make_unique<Comparison<T, std::greater<>>>(std::move(a), std::move(b));
+            default:
+              return make_unique<Comparison<T, std::greater_equal<>>>(std::move(a), std::move(b));
           }
         };
         if (isStringType(t)) return build(std::string());
@@ -718,7 +741,8 @@ void Compiler::selectCase(const Stmt& s) {
       if (test.kind == ast::CaseTest::Range) {
         NodePtr low = compare(ast::Op::Ge, *test.low);
         NodePtr high = compare(ast::Op::Le, *test.high);
-        condition = std::make_unique<Logical<Logic::And>>(Type::Integer, std::move(low), std::move(high));
+        condition =
+            std::make_unique<Logical<Logic::And>>(Type::Integer, std::move(low), std::move(high));
       } else {
         condition = compare(test.kind == ast::CaseTest::Is ? test.compare : ast::Op::Eq, *test.low);
       }
@@ -786,17 +810,23 @@ void Compiler::forLoop(const Stmt& s) {
   chargeFor(t);
   const bool global = scope_ == &module_ || scope().isStatic;
   const std::string hidden = "FOR " + std::to_string(hiddenCount_++);
-  const uint32_t limitAt = declareScalar(scope(), hidden + "L" + suffixOf(t), t, 0, -1, false, hidden, global).at;
-  const uint32_t stepAt = declareScalar(scope(), hidden + "S" + suffixOf(t), t, 0, -1, false, hidden, global).at;
+  const uint32_t limitAt =
+      declareScalar(scope(), hidden + "L" + suffixOf(t), t, 0, -1, false, hidden, global).at;
+  const uint32_t stepAt =
+      declareScalar(scope(), hidden + "S" + suffixOf(t), t, 0, -1, false, hidden, global).at;
   switch (t) {
     case Type::Integer:
-      return emitFor<int16_t>(*this, std::move(counter), std::move(start), std::move(limit), std::move(step), limitAt, stepAt, !global, t, s.blocks[0], loops_);
+      return emitFor<int16_t>(*this, std::move(counter), std::move(start), std::move(limit),
+                              std::move(step), limitAt, stepAt, !global, t, s.blocks[0], loops_);
     case Type::Long:
-      return emitFor<int32_t>(*this, std::move(counter), std::move(start), std::move(limit), std::move(step), limitAt, stepAt, !global, t, s.blocks[0], loops_);
+      return emitFor<int32_t>(*this, std::move(counter), std::move(start), std::move(limit),
+                              std::move(step), limitAt, stepAt, !global, t, s.blocks[0], loops_);
     case Type::Single:
-      return emitFor<float>(*this, std::move(counter), std::move(start), std::move(limit), std::move(step), limitAt, stepAt, !global, t, s.blocks[0], loops_);
+      return emitFor<float>(*this, std::move(counter), std::move(start), std::move(limit),
+                            std::move(step), limitAt, stepAt, !global, t, s.blocks[0], loops_);
     default:
-      return emitFor<double>(*this, std::move(counter), std::move(start), std::move(limit), std::move(step), limitAt, stepAt, !global, t, s.blocks[0], loops_);
+      return emitFor<double>(*this, std::move(counter), std::move(start), std::move(limit),
+                             std::move(step), limitAt, stepAt, !global, t, s.blocks[0], loops_);
   }
 }
 
@@ -913,8 +943,10 @@ void Compiler::defFn(const Stmt& s) {
   }
   fnScope.stringRefs = stringRef;
   Var& r = declareScalar(fnScope, key, t, 0, -1, false, result.name, false);
-  if (t == Type::String) proc.resultString = r.slot;
-  else proc.resultOffset = r.at;
+  if (t == Type::String)
+    proc.resultString = r.slot;
+  else
+    proc.resultOffset = r.at;
   auto outerExits = std::move(exitProcedures_);
   exitProcedures_.clear();
   if (!s.args.empty()) {

@@ -253,7 +253,7 @@ PlacePtr Compiler::field(PlacePtr record, int recordType, const std::vector<std:
 }
 
 bool Compiler::isVariable(const Expr& e) {
-  if (e.kind != ExprKind::Name || e.keyword) return false;
+  if (e.kind != ExprKind::Name || e.keyword || e.parenthesized) return false;
   if (e.hasArgs) {
     if (procedureNamed(e.text) || e.text.starts_with("FN")) return false;
     return true;
@@ -278,7 +278,8 @@ PlacePtr Compiler::place(const Expr& e) {
     }
   }
   if (e.parts.size() > 1 && e.hasArgs) {
-    if (ArrayVar* a = findArray(first, 0, e.implicitType); a != nullptr && a->type == Type::Record) {
+    if (ArrayVar* a = findArray(first, 0, e.implicitType);
+        a != nullptr && a->type == Type::Record) {
       std::vector<std::string> fields(e.parts.begin() + 1, e.parts.end());
       fields.insert(fields.end(), e.fields.begin(), e.fields.end());
       Expr copy;
@@ -444,7 +445,8 @@ NodePtr Compiler::expr(const Expr& e) {
           if (!out_.procedures[*p].isFunction) fail(e.pos, "Expected: expression");
           return callFunction(*p, e);
         }
-        if (const auto f = defFnIndex_.find(e.text + suffixOf(typeOf(e.text, e.suffix, e.implicitType)));
+        if (const auto f =
+                defFnIndex_.find(e.text + suffixOf(typeOf(e.text, e.suffix, e.implicitType)));
             f != defFnIndex_.end()) {
           return callFunction(f->second, e);
         }
@@ -463,7 +465,8 @@ NodePtr Compiler::expr(const Expr& e) {
       if (const auto p = procedureNamed(e.text); p && out_.procedures[*p].isFunction) {
         if (!(scope().isProc && scope().proc == *p)) return callFunction(*p, e);
       }
-      if (const auto f = defFnIndex_.find(e.text + suffixOf(typeOf(e.text, e.suffix, e.implicitType)));
+      if (const auto f =
+              defFnIndex_.find(e.text + suffixOf(typeOf(e.text, e.suffix, e.implicitType)));
           f != defFnIndex_.end() && !(scope().isProc && scope().proc == f->second)) {
         return callFunction(f->second, e);
       }
@@ -522,7 +525,8 @@ NodePtr Compiler::expr(const Expr& e) {
     }
   } else if (isLogic(e.op) || e.op == Op::IntDiv || e.op == Op::Mod) {
     // Operands rounded to INTEGER when both are, else to LONG.
-    const Type t = a->type == Type::Integer && b->type == Type::Integer ? Type::Integer : Type::Long;
+    const Type t =
+        a->type == Type::Integer && b->type == Type::Integer ? Type::Integer : Type::Long;
     chargeInteger();
     a = convert(std::move(a), t, e.pos);
     b = convert(std::move(b), t, e.pos);
@@ -564,13 +568,19 @@ NodePtr Compiler::expr(const Expr& e) {
     a = convert(std::move(a), wide, e.pos);
     b = convert(std::move(b), wide, e.pos);
     if (isIntegral(wide)) {
-      if (e.op == Op::Add) r = std::make_unique<IntArith<Arith::Add>>(wide, std::move(a), std::move(b));
-      else if (e.op == Op::Sub) r = std::make_unique<IntArith<Arith::Sub>>(wide, std::move(a), std::move(b));
-      else r = std::make_unique<IntArith<Arith::Mul>>(wide, std::move(a), std::move(b));
+      if (e.op == Op::Add)
+        r = std::make_unique<IntArith<Arith::Add>>(wide, std::move(a), std::move(b));
+      else if (e.op == Op::Sub)
+        r = std::make_unique<IntArith<Arith::Sub>>(wide, std::move(a), std::move(b));
+      else
+        r = std::make_unique<IntArith<Arith::Mul>>(wide, std::move(a), std::move(b));
     } else {
-      if (e.op == Op::Add) r = std::make_unique<RealArith<Arith::Add>>(wide, std::move(a), std::move(b));
-      else if (e.op == Op::Sub) r = std::make_unique<RealArith<Arith::Sub>>(wide, std::move(a), std::move(b));
-      else r = std::make_unique<RealArith<Arith::Mul>>(wide, std::move(a), std::move(b));
+      if (e.op == Op::Add)
+        r = std::make_unique<RealArith<Arith::Add>>(wide, std::move(a), std::move(b));
+      else if (e.op == Op::Sub)
+        r = std::make_unique<RealArith<Arith::Sub>>(wide, std::move(a), std::move(b));
+      else
+        r = std::make_unique<RealArith<Arith::Mul>>(wide, std::move(a), std::move(b));
     }
   }
   return constant ? fold(std::move(r)) : std::move(r);

@@ -42,8 +42,8 @@ struct ArrayVar {
   int fixed = 0;
   int record = -1;
   places::ArrayRef ref;
-  int dims = -1;         // -1 until known
-  bool declared = false; // by DIM, REDIM or as a parameter
+  int dims = -1;          // -1 until known
+  bool declared = false;  // by DIM, REDIM or as a parameter
 };
 
 struct Fixup {
@@ -99,9 +99,12 @@ class Compiler {
   void chargeReal() { cost_ += costs_.realOpNs; }
   void chargeString() { cost_ += costs_.stringOpNs; }
   void chargeFor(Type t) {
-    if (isStringType(t)) chargeString();
-    else if (isIntegral(t)) chargeInteger();
-    else chargeReal();
+    if (isStringType(t))
+      chargeString();
+    else if (isIntegral(t))
+      chargeInteger();
+    else
+      chargeReal();
   }
 
   Type typeOf(const std::string& name, char suffix, Type implicit) const;
@@ -182,7 +185,12 @@ class Compiler {
   bool statementStart_ = true;
   int optionBase_ = 0;
   std::map<std::string, size_t> dataLabels_;  // label -> index of the first DATA item after it
-  std::vector<std::pair<std::string, ast::Pos>> restoreFixups_;
+  struct RestoreFixup {
+    std::string label;
+    ast::Pos pos;
+    std::shared_ptr<size_t> item;
+  };
+  std::vector<RestoreFixup> restoreFixups_;
   int hiddenCount_ = 0;
 };
 

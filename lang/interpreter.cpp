@@ -14,8 +14,10 @@ namespace {
 
 std::string moduleName(const std::string& path) {
   std::string base = path;
-  if (const size_t slash = base.find_last_of("/\\"); slash != std::string::npos) base = base.substr(slash + 1);
-  if (const size_t dot = base.find_last_of('.'); dot != std::string::npos && dot > 0) base.resize(dot);
+  if (const size_t slash = base.find_last_of("/\\"); slash != std::string::npos)
+    base = base.substr(slash + 1);
+  if (const size_t dot = base.find_last_of('.'); dot != std::string::npos && dot > 0)
+    base.resize(dot);
   for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return base.empty() ? "MAIN" : base;
 }
@@ -29,7 +31,8 @@ BuildError at(const Source& source, int lineIndex, int column, const std::string
     e.column = column;
     return e;
   }
-  const SourceLine& line = source.lines[std::clamp<size_t>(static_cast<size_t>(std::max(lineIndex, 0)), 0, source.lines.size() - 1)];
+  const SourceLine& line = source.lines[std::clamp<size_t>(
+      static_cast<size_t>(std::max(lineIndex, 0)), 0, source.lines.size() - 1)];
   e.file = source.files[line.file];
   e.line = line.line;
   e.column = column;
@@ -71,11 +74,14 @@ std::optional<BuildError> build(const std::string& name, const std::string& text
     return e;
   }
   std::vector<Token> tokens;
-  if (auto error = lex(source, tokens)) return at(source, error->line, error->column, error->message);
+  if (auto error = lex(source, tokens))
+    return at(source, error->line, error->column, error->message);
   ast::Program tree;
-  if (auto error = parse(tokens, tree)) return at(source, error->pos.line, error->pos.column, error->message);
+  if (auto error = parse(tokens, tree))
+    return at(source, error->pos.line, error->pos.column, error->message);
   out.moduleName = moduleName(name);
-  if (auto error = compile(tree, registry, costs, out)) return at(source, error->pos.line, error->pos.column, error->message);
+  if (auto error = compile(tree, registry, costs, out))
+    return at(source, error->pos.line, error->pos.column, error->message);
   return std::nullopt;
 }
 

@@ -2,9 +2,9 @@
 #include "lang/lexer.hpp"
 
 #include <algorithm>
-#include <iterator>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 namespace mq::lang {
@@ -14,38 +14,34 @@ constexpr size_t kMaxNameLength = 40;
 
 // Reserved words, sorted for binary search.
 constexpr std::string_view kKeywords[] = {
-    "ABS",      "ACCESS",   "ALIAS",    "AND",      "ANY",      "APPEND",   "AS",
-    "ASC",      "ATN",      "BASE",     "BEEP",     "BINARY",   "BLOAD",    "BSAVE",
-    "BYVAL",    "CALL",     "CALLS",    "CASE",     "CDBL",     "CDECL",    "CHAIN",
-    "CHDIR",    "CHR$",     "CINT",     "CIRCLE",   "CLEAR",    "CLNG",     "CLOSE",
-    "CLS",      "COLOR",    "COM",      "COMMAND$", "COMMON",   "CONST",    "COS",
-    "CSNG",     "CSRLIN",   "CVD",      "CVDMBF",   "CVI",      "CVL",      "CVS",
-    "CVSMBF",   "DATA",     "DATE$",    "DECLARE",  "DEF",      "DEFDBL",   "DEFINT",
-    "DEFLNG",   "DEFSNG",   "DEFSTR",   "DIM",      "DO",       "DOUBLE",   "DRAW",
-    "ELSE",     "ELSEIF",   "END",      "ENVIRON",  "ENVIRON$", "EOF",      "EQV",
-    "ERASE",    "ERDEV",    "ERDEV$",   "ERL",      "ERR",      "ERROR",    "EXIT",
-    "EXP",      "FIELD",    "FILEATTR", "FILES",    "FIX",      "FOR",      "FRE",
-    "FREEFILE", "FUNCTION", "GET",      "GOSUB",    "GOTO",     "HEX$",     "IF",
-    "IMP",      "INKEY$",   "INP",      "INPUT",    "INPUT$",   "INSTR",    "INT",
-    "INTEGER",  "IOCTL",    "IOCTL$",   "IS",       "KEY",      "KILL",     "LBOUND",
-    "LCASE$",   "LEFT$",    "LEN",      "LET",      "LINE",     "LIST",     "LOC",
-    "LOCAL",    "LOCATE",   "LOCK",     "LOF",      "LOG",      "LONG",     "LOOP",
-    "LPOS",     "LPRINT",   "LSET",     "LTRIM$",   "MID$",     "MKD$",     "MKDIR",
-    "MKDMBF$",  "MKI$",     "MKL$",     "MKS$",     "MKSMBF$",  "MOD",      "NAME",
-    "NEXT",     "NOT",      "OCT$",     "OFF",      "ON",       "OPEN",     "OPTION",
-    "OR",       "OUT",      "OUTPUT",   "PAINT",    "PALETTE",  "PCOPY",    "PEEK",
-    "PEN",      "PLAY",     "PMAP",     "POINT",    "POKE",     "POS",      "PRESET",
-    "PRINT",    "PSET",     "PUT",      "RANDOM",   "RANDOMIZE","READ",     "REDIM",
-    "REM",      "RESET",    "RESTORE",  "RESUME",   "RETURN",   "RIGHT$",   "RMDIR",
-    "RND",      "RSET",     "RTRIM$",   "RUN",      "SADD",     "SCREEN",   "SEEK",
-    "SEG",      "SELECT",   "SETMEM",   "SGN",      "SHARED",   "SHELL",    "SIGNAL",
-    "SIN",      "SINGLE",   "SLEEP",    "SOUND",    "SPACE$",   "SPC",      "SQR",
-    "STATIC",   "STEP",     "STICK",    "STOP",     "STR$",     "STRIG",    "STRING",
-    "STRING$",  "SUB",      "SWAP",     "SYSTEM",   "TAB",      "TAN",      "THEN",
-    "TIME$",    "TIMER",    "TO",       "TROFF",    "TRON",     "TYPE",     "UBOUND",
-    "UCASE$",   "UEVENT",   "UNLOCK",   "UNTIL",    "USING",    "VAL",      "VARPTR",
-    "VARPTR$",  "VARSEG",   "VIEW",     "WAIT",     "WEND",     "WHILE",    "WIDTH",
-    "WINDOW",   "WRITE",    "XOR",      "CVSMBF$",  
+    "ABS",      "ACCESS",  "ALIAS",   "AND",     "ANY",      "APPEND",   "AS",       "ASC",
+    "ATN",      "BASE",    "BEEP",    "BINARY",  "BLOAD",    "BSAVE",    "BYVAL",    "CALL",
+    "CALLS",    "CASE",    "CDBL",    "CDECL",   "CHAIN",    "CHDIR",    "CHR$",     "CINT",
+    "CIRCLE",   "CLEAR",   "CLNG",    "CLOSE",   "CLS",      "COLOR",    "COM",      "COMMAND$",
+    "COMMON",   "CONST",   "COS",     "CSNG",    "CSRLIN",   "CVD",      "CVDMBF",   "CVI",
+    "CVL",      "CVS",     "CVSMBF",  "DATA",    "DATE$",    "DECLARE",  "DEF",      "DEFDBL",
+    "DEFINT",   "DEFLNG",  "DEFSNG",  "DEFSTR",  "DIM",      "DO",       "DOUBLE",   "DRAW",
+    "ELSE",     "ELSEIF",  "END",     "ENVIRON", "ENVIRON$", "EOF",      "EQV",      "ERASE",
+    "ERDEV",    "ERDEV$",  "ERL",     "ERR",     "ERROR",    "EXIT",     "EXP",      "FIELD",
+    "FILEATTR", "FILES",   "FIX",     "FOR",     "FRE",      "FREEFILE", "FUNCTION", "GET",
+    "GOSUB",    "GOTO",    "HEX$",    "IF",      "IMP",      "INKEY$",   "INP",      "INPUT",
+    "INPUT$",   "INSTR",   "INT",     "INTEGER", "IOCTL",    "IOCTL$",   "IS",       "KEY",
+    "KILL",     "LBOUND",  "LCASE$",  "LEFT$",   "LEN",      "LET",      "LINE",     "LIST",
+    "LOC",      "LOCAL",   "LOCATE",  "LOCK",    "LOF",      "LOG",      "LONG",     "LOOP",
+    "LPOS",     "LPRINT",  "LSET",    "LTRIM$",  "MID$",     "MKD$",     "MKDIR",    "MKDMBF$",
+    "MKI$",     "MKL$",    "MKS$",    "MKSMBF$", "MOD",      "NAME",     "NEXT",     "NOT",
+    "OCT$",     "OFF",     "ON",      "OPEN",    "OPTION",   "OR",       "OUT",      "OUTPUT",
+    "PAINT",    "PALETTE", "PCOPY",   "PEEK",    "PEN",      "PLAY",     "PMAP",     "POINT",
+    "POKE",     "POS",     "PRESET",  "PRINT",   "PSET",     "PUT",      "RANDOM",   "RANDOMIZE",
+    "READ",     "REDIM",   "REM",     "RESET",   "RESTORE",  "RESUME",   "RETURN",   "RIGHT$",
+    "RMDIR",    "RND",     "RSET",    "RTRIM$",  "RUN",      "SADD",     "SCREEN",   "SEEK",
+    "SEG",      "SELECT",  "SETMEM",  "SGN",     "SHARED",   "SHELL",    "SIGNAL",   "SIN",
+    "SINGLE",   "SLEEP",   "SOUND",   "SPACE$",  "SPC",      "SQR",      "STATIC",   "STEP",
+    "STICK",    "STOP",    "STR$",    "STRIG",   "STRING",   "STRING$",  "SUB",      "SWAP",
+    "SYSTEM",   "TAB",     "TAN",     "THEN",    "TIME$",    "TIMER",    "TO",       "TROFF",
+    "TRON",     "TYPE",    "UBOUND",  "UCASE$",  "UEVENT",   "UNLOCK",   "UNTIL",    "USING",
+    "VAL",      "VARPTR",  "VARPTR$", "VARSEG",  "VIEW",     "WAIT",     "WEND",     "WHILE",
+    "WIDTH",    "WINDOW",  "WRITE",   "XOR",     "CVSMBF$",
 };
 
 bool isSuffix(char c) { return c == '%' || c == '&' || c == '!' || c == '#' || c == '$'; }
@@ -117,8 +113,8 @@ class LineLexer {
         t.kind = Tok::Symbol;
         t.text = std::string(1, c);
         ++i_;
-        if (i_ < s_.size() && ((c == '<' && (s_[i_] == '=' || s_[i_] == '>')) ||
-                               (c == '>' && s_[i_] == '='))) {
+        if (i_ < s_.size() &&
+            ((c == '<' && (s_[i_] == '=' || s_[i_] == '>')) || (c == '>' && s_[i_] == '='))) {
           t.text.push_back(s_[i_++]);
         }
         out_.push_back(t);

@@ -18,10 +18,10 @@ enum class Tok : uint8_t {
   Colon,
   Number,
   String,
-  Name,     // an identifier, with its suffix in `suffix`
-  Keyword,  // a reserved word (PRINT, LEFT$, AND, ...)
-  Symbol,   // + - * / \ ^ = < > <= >= <> ( ) , ; # .
-  DataText, // the raw items of a DATA statement
+  Name,      // an identifier, with its suffix in `suffix`
+  Keyword,   // a reserved word (PRINT, LEFT$, AND, ...)
+  Symbol,    // + - * / \ ^ = < > <= >= <> ( ) , ; # .
+  DataText,  // the raw items of a DATA statement
   End,
 };
 

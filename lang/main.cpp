@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = path.parent_path();
   const mq::lang::FileLoader loader = [&](const std::string& name) {
     std::string hostName = name;
-    for (char& c : hostName) if (c == '\\') c = '/';
+    for (char& c : hostName)
+      if (c == '\\') c = '/';
     if (auto found = readFile(folder / hostName)) return found;
     return readFile(hostName);
   };

@@ -21,13 +21,15 @@ void evaluate(Vm& vm, Binding& b, Evaluated& e) {
     case Binding::NumberValue:
       switch (b.type) {
         case Type::Integer:
-          store<int16_t>(reinterpret_cast<uint8_t*>(&e.bits), static_cast<int16_t>(b.value->evalInt(vm)));
+          store<int16_t>(reinterpret_cast<uint8_t*>(&e.bits),
+                         static_cast<int16_t>(b.value->evalInt(vm)));
           break;
         case Type::Long:
           store<int32_t>(reinterpret_cast<uint8_t*>(&e.bits), b.value->evalInt(vm));
           break;
         case Type::Single:
-          store<float>(reinterpret_cast<uint8_t*>(&e.bits), static_cast<float>(b.value->evalNum(vm)));
+          store<float>(reinterpret_cast<uint8_t*>(&e.bits),
+                       static_cast<float>(b.value->evalNum(vm)));
           break;
         default:
           store<double>(reinterpret_cast<uint8_t*>(&e.bits), b.value->evalNum(vm));

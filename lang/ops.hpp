@@ -292,7 +292,8 @@ struct FunctionCall : Node {
   }
   std::string evalStr(Vm& vm) override {
     std::string r;
-    invoke(vm, procedure, bindings, [&](Vm::Frame& f) { r = std::move(f.strings[resultString(vm)]); });
+    invoke(vm, procedure, bindings,
+           [&](Vm::Frame& f) { r = std::move(f.strings[resultString(vm)]); });
     return r;
   }
 };

@@ -60,8 +60,7 @@ class Parser {
   }
   bool atEnd() const {
     const Tok k = peek().kind;
-    return k == Tok::EndOfLine || k == Tok::Colon || k == Tok::End ||
-           peek().isKeyword("ELSE");
+    return k == Tok::EndOfLine || k == Tok::Colon || k == Tok::End || peek().isKeyword("ELSE");
   }
   bool acceptKeyword(const char* k) {
     if (!peek().isKeyword(k)) return false;
@@ -197,10 +196,14 @@ class Parser {
     const Token& t = peek();
     if (t.kind == Tok::Keyword) {
       take();
-      if (t.text == "INTEGER") d.asType = Type::Integer;
-      else if (t.text == "LONG") d.asType = Type::Long;
-      else if (t.text == "SINGLE") d.asType = Type::Single;
-      else if (t.text == "DOUBLE") d.asType = Type::Double;
+      if (t.text == "INTEGER")
+        d.asType = Type::Integer;
+      else if (t.text == "LONG")
+        d.asType = Type::Long;
+      else if (t.text == "SINGLE")
+        d.asType = Type::Single;
+      else if (t.text == "DOUBLE")
+        d.asType = Type::Double;
       else if (t.text == "ANY") {
         d.asType = Type::None;
         d.any = true;
@@ -243,8 +246,10 @@ class Parser {
             ExprPtr first = expression();
             ExprPtr second;
             if (acceptKeyword("TO")) second = expression();
-            if (second) d.bounds.emplace_back(std::move(first), std::move(second));
-            else d.bounds.emplace_back(nullptr, std::move(first));
+            if (second)
+              d.bounds.emplace_back(std::move(first), std::move(second));
+            else
+              d.bounds.emplace_back(nullptr, std::move(first));
           } while (acceptSymbol(","));
         }
       }
@@ -261,7 +266,7 @@ class Parser {
     do {
       bool byVal = false;
       if (acceptKeyword("BYVAL")) {
-        if (!inDeclare) fail(peek(-0), "Expected: identifier");
+        if (!inDeclare) fail(peek(), "Expected: identifier");
         byVal = true;
       }
       acceptKeyword("SEG");
@@ -321,8 +326,7 @@ class Parser {
         break;
       }
       Decl field = declName(false, true);
-      if (!field.hasAs || field.isArray || field.suffix != 0)
-        fail(t, "Expected: AS");
+      if (!field.hasAs || field.isArray || field.suffix != 0) fail(t, "Expected: AS");
       if (field.asType == Type::String) fail(t, "Expected: STRING * n");
       def.fields.push_back(std::move(field));
       expectEnd();
@@ -394,8 +398,10 @@ class Parser {
     if (k == "RESUME") {
       take();
       auto s = make(StmtKind::Resume, t);
-      if (acceptKeyword("NEXT")) s->name = "NEXT";
-      else if (!atEnd()) s->name = labelName();
+      if (acceptKeyword("NEXT"))
+        s->name = "NEXT";
+      else if (!atEnd())
+        s->name = labelName();
       if (s->name == "0") s->name.clear();
       block.push_back(std::move(s));
       return;
@@ -432,7 +438,8 @@ class Parser {
     if (k == "ERASE") {
       take();
       auto s = make(StmtKind::Erase, t);
-      do s->args.push_back(variable()); while (acceptSymbol(","));
+      do s->args.push_back(variable());
+      while (acceptSymbol(","));
       block.push_back(std::move(s));
       return;
     }
@@ -446,7 +453,8 @@ class Parser {
     if (k == "READ") {
       take();
       auto s = make(StmtKind::Read, t);
-      do s->args.push_back(variable()); while (acceptSymbol(","));
+      do s->args.push_back(variable());
+      while (acceptSymbol(","));
       block.push_back(std::move(s));
       return;
     }
@@ -519,9 +527,9 @@ class Parser {
       return;
     }
     static const std::set<std::string> generic = {
-        "BEEP",  "BLOAD", "BSAVE", "CHDIR",  "CLEAR",     "CLS",   "COLOR", "ERROR",
-        "FILES", "KILL",  "LOCATE", "MKDIR", "OUT",       "POKE",  "RANDOMIZE", "RESET",
-        "RMDIR", "SCREEN", "SEEK", "SLEEP",  "SOUND",     "WAIT",  "WIDTH", "PCOPY", "PALETTE"};
+        "BEEP", "BLOAD",  "BSAVE", "CHDIR", "CLEAR", "CLS",       "COLOR",  "ERROR", "FILES",
+        "KILL", "LOCATE", "MKDIR", "OUT",   "POKE",  "RANDOMIZE", "RESET",  "RMDIR", "SCREEN",
+        "SEEK", "SLEEP",  "SOUND", "WAIT",  "WIDTH", "PCOPY",     "PALETTE"};
     if (generic.contains(k)) return genericStatement(block);
     fail(t, "Advanced feature unavailable");
   }
@@ -554,13 +562,16 @@ class Parser {
     auto s = make(StmtKind::Call, start);
     s->name = target->text;
     if (target->hasArgs) {
+      // name (x): the parentheses make x an expression, passed as a copy.
       for (auto& a : target->args) {
         if (!a) fail(start, "Expected: expression");
+        a->parenthesized = true;
         s->args.push_back(std::move(a));
       }
       if (!atEnd()) fail(peek(), "Expected: end-of-statement");
     } else if (!atEnd()) {
-      do s->args.push_back(expression()); while (acceptSymbol(","));
+      do s->args.push_back(expression());
+      while (acceptSymbol(","));
     }
     block.push_back(std::move(s));
   }
@@ -573,7 +584,8 @@ class Parser {
     s->name = take().text;
     if (acceptSymbol("(")) {
       if (!acceptSymbol(")")) {
-        do s->args.push_back(expression()); while (acceptSymbol(","));
+        do s->args.push_back(expression());
+        while (acceptSymbol(","));
         expectSymbol(")");
       }
     }
@@ -662,7 +674,8 @@ class Parser {
     }
     s->args.push_back(std::move(file));
     if (!atEnd()) {
-      do s->args.push_back(expression()); while (acceptSymbol(","));
+      do s->args.push_back(expression());
+      while (acceptSymbol(","));
     }
     block.push_back(std::move(s));
   }
@@ -683,13 +696,16 @@ class Parser {
         prompt->pos = posOf(peek());
         prompt->text = take().text;
         // ";" adds the question mark, "," not.
-        if (acceptSymbol(",")) prompt->suffix = ',';
-        else expectSymbol(";");
+        if (acceptSymbol(","))
+          prompt->suffix = ',';
+        else
+          expectSymbol(";");
       }
     }
     s->args.push_back(std::move(file));
     s->args.push_back(std::move(prompt));
-    do s->args.push_back(variable()); while (!line && acceptSymbol(","));
+    do s->args.push_back(variable());
+    while (!line && acceptSymbol(","));
     block.push_back(std::move(s));
   }
 
@@ -724,9 +740,8 @@ class Parser {
     if (acceptKeyword("ACCESS")) {
       while (peek().isKeyword("READ") || peek().isKeyword("WRITE")) take();
     }
-    while (peek().kind == Tok::Keyword &&
-           (peek().text == "SHARED" || peek().text == "LOCK" || peek().text == "READ" ||
-            peek().text == "WRITE"))
+    while (peek().kind == Tok::Keyword && (peek().text == "SHARED" || peek().text == "LOCK" ||
+                                           peek().text == "READ" || peek().text == "WRITE"))
       take();
     expectKeyword("AS");
     acceptSymbol("#");
@@ -801,11 +816,16 @@ class Parser {
   void defType() {
     const Token& kw = take();
     Type type = Type::Single;
-    if (kw.text == "DEFINT") type = Type::Integer;
-    else if (kw.text == "DEFLNG") type = Type::Long;
-    else if (kw.text == "DEFDBL") type = Type::Double;
-    else if (kw.text == "DEFSTR") type = Type::String;
-    else if (kw.text != "DEFSNG") fail(kw, "Syntax error");
+    if (kw.text == "DEFINT")
+      type = Type::Integer;
+    else if (kw.text == "DEFLNG")
+      type = Type::Long;
+    else if (kw.text == "DEFDBL")
+      type = Type::Double;
+    else if (kw.text == "DEFSTR")
+      type = Type::String;
+    else if (kw.text != "DEFSNG")
+      fail(kw, "Syntax error");
     do {
       const Token& from = peek();
       if (from.kind != Tok::Name || from.text.size() != 1 || from.suffix != 0)
@@ -884,7 +904,8 @@ class Parser {
       s->name = "SHARED";
     }
     const bool bounds = s->variant == 0 || s->variant == 1;
-    do s->decls.push_back(declName(bounds, true)); while (acceptSymbol(","));
+    do s->decls.push_back(declName(bounds, true));
+    while (acceptSymbol(","));
     block.push_back(std::move(s));
   }
 
@@ -916,9 +937,12 @@ class Parser {
     }
     auto s = make(StmtKind::OnJump, kw);
     s->args.push_back(expression());
-    if (acceptKeyword("GOSUB")) s->variant = 1;
-    else expectKeyword("GOTO");
-    do s->labels.push_back(labelName()); while (acceptSymbol(","));
+    if (acceptKeyword("GOSUB"))
+      s->variant = 1;
+    else
+      expectKeyword("GOTO");
+    do s->labels.push_back(labelName());
+    while (acceptSymbol(","));
     block.push_back(std::move(s));
   }
 
@@ -1129,7 +1153,8 @@ class Parser {
       if (acceptKeyword("ELSE")) {
         clause.isElse = true;
       } else {
-        do clause.tests.push_back(caseTest()); while (acceptSymbol(","));
+        do clause.tests.push_back(caseTest());
+        while (acceptSymbol(","));
       }
       statements(clause.body, false);
       s->cases.push_back(std::move(clause));
@@ -1228,15 +1253,15 @@ class Parser {
 
   static bool isFunctionWord(const std::string& k) {
     static const std::set<std::string> words = {
-        "ABS",     "ASC",    "ATN",     "CDBL",    "CHR$",    "CINT",   "CLNG",    "COMMAND$",
-        "COS",     "CSNG",   "CSRLIN",  "CVD",     "CVI",     "CVL",    "CVS",     "DATE$",
-        "ENVIRON$", "EOF",   "ERL",     "ERR",     "EXP",     "FIX",    "FRE",     "FREEFILE",
-        "HEX$",    "INKEY$", "INP",     "INPUT$",  "INSTR",   "INT",    "LBOUND",  "LCASE$",
-        "LEFT$",   "LEN",    "LOC",     "LOF",     "LOG",     "LTRIM$", "MID$",    "MKD$",
-        "MKI$",    "MKL$",   "MKS$",    "OCT$",    "PEEK",    "POS",    "RIGHT$",  "RND",
-        "RTRIM$",  "SADD",   "SCREEN",  "SEEK",    "SGN",     "SIN",    "SPACE$",  "SQR",
-        "STR$",    "STRING$", "TAN",    "TIME$",   "TIMER",   "UBOUND", "UCASE$",  "VAL",
-        "VARPTR",  "VARSEG", "CVSMBF",  "CVDMBF",  "MKSMBF$", "MKDMBF$", "FILEATTR", "LPOS"};
+        "ABS",      "ASC",     "ATN",    "CDBL",   "CHR$",    "CINT",    "CLNG",     "COMMAND$",
+        "COS",      "CSNG",    "CSRLIN", "CVD",    "CVI",     "CVL",     "CVS",      "DATE$",
+        "ENVIRON$", "EOF",     "ERL",    "ERR",    "EXP",     "FIX",     "FRE",      "FREEFILE",
+        "HEX$",     "INKEY$",  "INP",    "INPUT$", "INSTR",   "INT",     "LBOUND",   "LCASE$",
+        "LEFT$",    "LEN",     "LOC",    "LOF",    "LOG",     "LTRIM$",  "MID$",     "MKD$",
+        "MKI$",     "MKL$",    "MKS$",   "OCT$",   "PEEK",    "POS",     "RIGHT$",   "RND",
+        "RTRIM$",   "SADD",    "SCREEN", "SEEK",   "SGN",     "SIN",     "SPACE$",   "SQR",
+        "STR$",     "STRING$", "TAN",    "TIME$",  "TIMER",   "UBOUND",  "UCASE$",   "VAL",
+        "VARPTR",   "VARSEG",  "CVSMBF", "CVDMBF", "MKSMBF$", "MKDMBF$", "FILEATTR", "LPOS"};
     return words.contains(k);
   }
 
@@ -1380,6 +1405,7 @@ class Parser {
       take();
       ExprPtr inner = expression();
       expectSymbol(")");
+      inner->parenthesized = true;
       return inner;
     }
     if (t.kind == Tok::Name) return nameExpr();

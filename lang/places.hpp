@@ -80,7 +80,8 @@ void allocateImplicit(Vm& vm, ArrayData& array, const ImplicitBounds& bounds);
 // outside the bounds.
 template <class Subscripts>
 uint32_t elementIndex(Vm& vm, ArrayData& a, Subscripts& subscripts) {
-  if (static_cast<int>(subscripts.size()) != a.dims) basic::RaiseError(basic::kErrSubscriptOutOfRange);
+  if (static_cast<int>(subscripts.size()) != a.dims)
+    basic::RaiseError(basic::kErrSubscriptOutOfRange);
   uint32_t index = 0;
   uint32_t scale = 1;
   for (int d = 0; d < a.dims; ++d) {

@@ -105,7 +105,8 @@ Vm::Frame& Vm::prepareFrame(int procedure) {
   if (base + p.frameBytes > kDgroupBase + kStackTopOffset) {
     basic::RaiseError(basic::kErrOutOfStackSpace);
   }
-  if (static_cast<size_t>(depth_ + 1) >= frames_.size()) frames_.push_back(std::make_unique<Frame>());
+  if (static_cast<size_t>(depth_ + 1) >= frames_.size())
+    frames_.push_back(std::make_unique<Frame>());
   Frame& f = *frames_[depth_ + 1];
   f.base = base;
   f.procedure = procedure;

@@ -21,8 +21,7 @@ std::vector<SpeedProfile> makeSpeeds() {
   return {
       {"at", "80286 AT at 8 MHz with an EGA card", 1000, 1000, 250, 40000, 45000, 15000, 1500,
        40000, 15000},
-      {"386", "80386 at 25 MHz with a VGA card", 800, 600, 80, 12000, 12000, 4000, 300, 8000,
-       3000},
+      {"386", "80386 at 25 MHz with a VGA card", 800, 600, 80, 12000, 12000, 4000, 300, 8000, 3000},
       {"486", "80486 at 66 MHz with a VGA card", 700, 400, 30, 5000, 4000, 1500, 80, 300, 800},
   };
 }
@@ -70,9 +69,7 @@ uint64_t Clock::nsOfFrame(uint64_t frame) const {
   return frame * 1'000'000'000ULL / kFramesPerSecond;
 }
 
-uint32_t Clock::ticks() const {
-  return static_cast<uint32_t>(tickCountAt(nowNs_) % kTicksPerDay);
-}
+uint32_t Clock::ticks() const { return static_cast<uint32_t>(tickCountAt(nowNs_) % kTicksPerDay); }
 
 bool Clock::takeMidnight() {
   const uint64_t days = tickCountAt(nowNs_) / kTicksPerDay;
