@@ -10,6 +10,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "host/command_line.hpp"
 #include "host/options.hpp"
 #include "host/program_runner.hpp"
 #include "lang/interpreter.hpp"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr const char* kName = "mqbasic";
-constexpr const char* kVersion = "0.1";
 constexpr const char* kSummary = "Runs a BASIC program from its source file on the emulated PC.";
 constexpr int kExitBadUsage = 2;
 constexpr int kExitFailure = 1;
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.version) {
-    std::cout << kName << " " << kVersion << "\n";
+    std::cout << kName << " " << mq::host::projectVersion() << "\n";
     return 0;
   }
   // The program is the first word of what the options leave: the one
@@ -110,6 +110,6 @@ int main(int argc, char** argv) {
   for (std::string& s : storage) runnerArgv.push_back(s.data());
   runnerArgv.push_back(nullptr);
   return mq::host::runProgram(static_cast<int>(storage.size() + 1), runnerArgv.data(),
-                              {kName, kVersion, kSummary},
+                              {kName, mq::host::projectVersion(), kSummary},
                               [&] { mq::lang::runCompiled(compiled); });
 }
