@@ -108,12 +108,8 @@ struct AppendString : Operation {
   NodePtr tail;
   AppendString(PlacePtr p, NodePtr t) : place(std::move(p)), tail(std::move(t)) {}
   void run(Vm& vm) override {
-    std::string more = tail->evalStr(vm);
-    std::string* s = place->string(vm);
-    if (s->size() + more.size() > kMaxStringLength) basic::RaiseError(basic::kErrOutOfStringSpace);
-    std::string grown = std::move(*s);
-    grown += more;
-    vm.assignString(*s, std::move(grown));
+    const std::string more = tail->evalStr(vm);
+    vm.appendString(*place->string(vm), more);
   }
 };
 

@@ -224,6 +224,14 @@ void Vm::assignString(std::string& target, std::string value) {
   target = std::move(value);
 }
 
+void Vm::appendString(std::string& target, std::string_view more) {
+  if (target.size() + more.size() > kMaxStringLength ||
+      stringBytes_ + more.size() > kMaxStringBytes)
+    basic::RaiseError(basic::kErrOutOfStringSpace);
+  stringBytes_ += more.size();
+  target += more;
+}
+
 uint16_t Vm::stringAddress(const std::string& s) {
   const uint32_t size = static_cast<uint32_t>(std::min<size_t>(s.size(), 0x2000));
   if (scratch_ + size > 0x10000) scratch_ = kScratchOffset;

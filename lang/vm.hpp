@@ -14,17 +14,20 @@
 
 #include "lang/code.hpp"
 #include "pc/machine.hpp"
+#include "pc/memory_map.hpp"
 
 namespace mq::lang {
 
 // The data segment's map, physical addresses in the program's part of
 // conventional memory.
-constexpr uint16_t kDgroupSegment = 0x7000;
+// DGROUP sits in the program image's place above the PSP; the far heap
+// takes the program's free memory.
+constexpr uint16_t kDgroupSegment = 0x1000;
 constexpr uint32_t kDgroupBase = uint32_t{kDgroupSegment} << 4;
 constexpr uint32_t kGlobalsOffset = 0x0100;   // below: the segment's own header
 constexpr uint32_t kStackTopOffset = 0xC000;  // frames grow up to here
 constexpr uint32_t kScratchOffset = 0xC000;   // SADD's copies of strings, to the end
-constexpr uint32_t kFarHeapBase = 0x80000;
+constexpr uint32_t kFarHeapBase = uint32_t{pc::kProgramDataSegment} << 4;
 constexpr uint32_t kFarHeapEnd = 0xA0000;
 constexpr size_t kMaxStringBytes = 4u << 20;  // all variable-length strings together
 constexpr size_t kMaxStringLength = 32767;
@@ -99,6 +102,7 @@ class Vm {
   // The total of variable-length string bytes: raises "Out of string space"
   // past the budget.
   void assignString(std::string& target, std::string value);
+  void appendString(std::string& target, std::string_view more);
   // SADD: a copy of the string's bytes in the scratch area; its offset.
   uint16_t stringAddress(const std::string& s);
 
