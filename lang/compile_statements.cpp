@@ -46,7 +46,10 @@ void allocateImplicit(Vm& vm, ArrayData& array, const ImplicitBounds& bounds) {
 }  // namespace places
 
 uint32_t Compiler::emit(OperationPtr op) {
-  op->costNs = static_cast<uint32_t>(std::min<uint64_t>(cost_, UINT32_MAX));
+  // Every operation costs at least its dispatch, one integer operation, so
+  // that no loop runs without emulated time passing.
+  op->costNs = static_cast<uint32_t>(
+      std::clamp<uint64_t>(cost_, costs_.integerOpNs, UINT32_MAX));
   cost_ = 0;
   op->line = statementPos_.line;
   op->lineNumber = lineNumber_;
@@ -248,7 +251,8 @@ void Compiler::statement(const Stmt& s) {
       scope().labels[s.name] = here();
       dataLabels_[s.name] = out_.data.size();
       if (s.flag) {
-        lineNumber_ = std::stoi(s.name.size() > 9 ? "0" : s.name);
+        lineNumber_ = 0;
+        for (const char c : s.name.substr(0, 9)) lineNumber_ = lineNumber_ * 10 + (c - '0');
         out_.hasLineNumbers = true;
       }
       return;

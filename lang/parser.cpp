@@ -132,7 +132,8 @@ class Parser {
   void lineLabel(Block& block) {
     const Token& t = peek();
     if (t.kind == Tok::Number) {
-      if (t.numberType == Type::Double || t.number < 0 || t.number != static_cast<long>(t.number))
+      // A line number: digits alone.
+      if (t.text.empty() || t.text.find_first_not_of("0123456789") != std::string::npos)
         fail(t, "Expected: statement");
       auto s = std::make_unique<Stmt>();
       s->kind = StmtKind::Label;
@@ -536,7 +537,8 @@ class Parser {
 
   std::string labelName() {
     const Token& t = peek();
-    if (t.kind == Tok::Number && t.numberType != Type::Double && t.number >= 0) {
+    if (t.kind == Tok::Number && !t.text.empty() &&
+        t.text.find_first_not_of("0123456789") == std::string::npos) {
       take();
       return t.text;
     }
@@ -845,6 +847,7 @@ class Parser {
 
   void def(Block& block) {
     const Token& kw = take();
+    Depth depth(*this, kw);
     if (peek().isKeyword("SEG")) {
       take();
       auto s = make(StmtKind::DefSeg, kw);

@@ -31,7 +31,9 @@ constexpr uint32_t kFarHeapBase = uint32_t{pc::kProgramDataSegment} << 4;
 constexpr uint32_t kFarHeapEnd = 0xA0000;
 constexpr size_t kMaxStringBytes = 4u << 20;  // all variable-length strings together
 constexpr size_t kMaxStringLength = 32767;
-constexpr int kMaxCallDepth = 2000;
+// Calls within calls: the host's own stack bounds them before the modelled
+// one does for procedures without locals.
+constexpr int kMaxCallDepth = 1000;
 
 class Vm {
  public:
