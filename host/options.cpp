@@ -87,6 +87,7 @@ Options parseOptions(const std::vector<std::string>& args) {
   options.help = parsed.help;
   options.version = parsed.version;
   options.profile = pc::Profile::named(adapter).withMouse(!noMouse);
+  options.arguments = parsed.arguments;
   options.commandTail = joinTail(parsed.arguments);
   return options;
 }

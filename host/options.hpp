@@ -28,6 +28,8 @@ struct Options {
   int scale = 0;                    // 0: fill the window; N: whole-number scaling, N x 640 x 480
   bool help = false;
   bool version = false;
+  // The arguments that follow the options, one by one.
+  std::vector<std::string> arguments;
   // The DOS command tail as DOS keeps it: a blank, then the arguments that
   // follow the options joined with blanks; empty without arguments.
   std::string commandTail;

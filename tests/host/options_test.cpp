@@ -35,6 +35,8 @@ TEST(Options, ValuesAreTakenInBothSpellings) {
 
 TEST(Options, TheArgumentsAfterTheOptionsAreTheDosCommandTail) {
   EXPECT_EQ(parseOptions({"/NODELAY", "/B"}).commandTail, " /NODELAY /B");
+  EXPECT_EQ(parseOptions({"--turbo", "A B.BAS", "/B"}).arguments,
+            (std::vector<std::string>{"A B.BAS", "/B"}));
   EXPECT_EQ(parseOptions({"--turbo", "/B", "--turbo"}).commandTail, " /B --turbo");
   EXPECT_EQ(parseOptions({"--", "--adapter", "-x"}).commandTail, " --adapter -x");
   EXPECT_TRUE(parseOptions({"--", "--turbo"}).turbo == false);
