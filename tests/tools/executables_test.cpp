@@ -61,6 +61,7 @@ const Executable kExecutables[] = {
     {"tools/fontc/fontc", "fontc"},
     {"tools/mqpc/mqpc", "mqpc"},
     {"tools/biosfonts/biosfonts", "biosfonts"},
+    {"lang/mqbasic", "mqbasic"},
 };
 
 // Arguments that fail with status 1, run in a folder holding an empty file
