@@ -1,5 +1,6 @@
 // BASIC's arithmetic: CINT rounding halves to even, INT floor, FIX
-// truncation, integer division and MOD, 16- and 32-bit wrap helpers.
+// truncation, integer division and MOD, 16- and 32-bit wrap helpers, the
+// bytes of a word.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,9 @@ constexpr int16_t Wrap16(int64_t x) {
 constexpr int32_t Wrap32(int64_t x) {
   return static_cast<int32_t>(static_cast<uint32_t>(x & 0xFFFFFFFF));
 }
+// The bytes of a 16-bit word, as w AND 255 and (w \ 256) AND 255 give them.
+constexpr uint8_t lowByte(int word) { return static_cast<uint8_t>(word & 0xFF); }
+constexpr uint8_t highByte(int word) { return static_cast<uint8_t>((word >> 8) & 0xFF); }
 
 // RND and RANDOMIZE with the period run time's 24-bit generator.
 float Rnd();

@@ -42,4 +42,9 @@ std::string Mki(int16_t value);          // MKI$
 int32_t Cvl(std::string_view fourBytes);
 std::string Mkl(int32_t value);
 
+// The byte at index i of a string (from 0), 0 past its end.
+inline uint8_t byteAt(std::string_view s, size_t i) {
+  return i < s.size() ? static_cast<uint8_t>(s[i]) : 0;
+}
+
 }  // namespace mq::basic

@@ -11,7 +11,7 @@
 #include "basic/basic.hpp"
 #include "demo/tours.hpp"
 #include "draw/blocks.hpp"
-#include "draw/lines.hpp"
+#include "draw/plain_calls.hpp"
 #include "image/displpcx.hpp"
 #include "input/input.hpp"
 #include "text/drawtext.hpp"
@@ -87,20 +87,10 @@ void waitTicksAfter(int32_t start, int32_t ticks) {
   }
 }
 
-// The drawing routines take 16-bit words; the button arithmetic stays well
-// inside them.
-void line(int x1, int y1, int x2, int y2, int colour) {
-  draw::LineVE(basic::Wrap16(x1), basic::Wrap16(y1), basic::Wrap16(x2), basic::Wrap16(y2),
-               basic::Wrap16(colour));
-}
-void box(int x1, int y1, int x2, int y2, int colour) {
-  draw::BoxVE(basic::Wrap16(x1), basic::Wrap16(y1), basic::Wrap16(x2), basic::Wrap16(y2),
-              basic::Wrap16(colour));
-}
-void filledBox(int x1, int y1, int x2, int y2, int colour) {
-  draw::FilledBoxVE(basic::Wrap16(x1), basic::Wrap16(y1), basic::Wrap16(x2), basic::Wrap16(y2),
-                    basic::Wrap16(colour));
-}
+// The button arithmetic stays well inside the routines' 16-bit words.
+using draw::plain::box;
+using draw::plain::filledBox;
+using draw::plain::line;
 
 void drawRaised(int x, int y, int w, int labelWidth, std::string_view label) {
   const int h = kButtonHeight;

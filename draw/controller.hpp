@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "basic/numbers.hpp"
 #include "pc/bus.hpp"
 #include "pc/machine.hpp"
 #include "video/vga_ports.hpp"
@@ -17,10 +18,12 @@ using video::GcEnableSetReset;
 using video::GcMode;
 using video::GcReadMapSelect;
 using video::GcSetReset;
+using video::gcWrite;
 using video::kFunctionReplace;
 using video::kGcDataPort;
 using video::kGcIndexPort;
 using video::SeqMapMask;
+using video::seqWrite;
 
 constexpr uint8_t kWriteMode0 = 0x00;
 constexpr uint8_t kWriteMode1 = 0x01;  // each write stores the latches
@@ -29,22 +32,10 @@ constexpr uint8_t kAllBits = 0xFF;
 constexpr uint8_t kEnableAllPlanes = 0x0F;
 constexpr int kPlanes = 4;
 
-// On the machine, or on a routine's pc::Bus (inline, so that the Bus stays
-// in registers).
-template <class Bus>
-[[gnu::always_inline]] inline void gcWrite(Bus& bus, uint8_t index, uint8_t value) {
-  bus.outw(kGcIndexPort, video::registerWord(index, value));
-}
-
-template <class Bus>
-[[gnu::always_inline]] inline void seqWrite(Bus& bus, uint8_t index, uint8_t value) {
-  bus.outw(video::kSeqIndexPort, video::registerWord(index, value));
-}
-
 // Bit 7 is the leftmost pixel of a byte.
 constexpr uint8_t pixelBit(uint16_t x) { return static_cast<uint8_t>(0x80u >> (x & 7u)); }
 
-constexpr uint8_t lowByte(int16_t word) { return static_cast<uint8_t>(word & 0xFF); }
-constexpr uint8_t highByte(int16_t word) { return static_cast<uint8_t>((word >> 8) & 0xFF); }
+using basic::highByte;
+using basic::lowByte;
 
 }  // namespace mq::draw

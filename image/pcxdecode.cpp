@@ -211,7 +211,7 @@ class PlanarLayout {
   }
   void selectPlane(int plane) {
     const auto mask = static_cast<uint8_t>(plane < 8 ? 1u << plane : 0u);
-    machine_.outw(video::kSeqIndexPort, video::registerWord(video::SeqMapMask, mask));
+    video::seqWrite(machine_, video::SeqMapMask, mask);
   }
 
  private:
@@ -220,10 +220,6 @@ class PlanarLayout {
   int planes_ = 1;
   int plane_ = 0;
 };
-
-void gcWrite(pc::Machine& machine, uint8_t index, uint8_t value) {
-  machine.outw(video::kGcIndexPort, video::registerWord(index, value));
-}
 
 uint16_t planarScreenRows(pc::Machine& machine) {
   const uint8_t mode = machine.read(pc::kBiosDataSegment, pc::bda::kVideoMode);
@@ -258,20 +254,20 @@ void DecodePcxVE(int16_t page) {
   machine.chargeRoutineCall();
   const Family planar{
       kEgaWindow, kEgaWindow + kWindow64K, video::kPageStepVE, 80, planarScreenRows(machine), 0, 1};
-  machine.outw(video::kSeqIndexPort, video::registerWord(video::SeqMapMask, 0x0F));
-  gcWrite(machine, video::GcEnableSetReset, 0x00);
-  gcWrite(machine, video::GcColorCompare, 0x00);
-  gcWrite(machine, video::GcDataRotate, 0x00);
-  gcWrite(machine, video::GcMode, 0x00);
-  gcWrite(machine, video::GcBitMask, 0xFF);
-  gcWrite(machine, video::GcColorDontCare, 0x0F);
+  video::seqWrite(machine, video::SeqMapMask, 0x0F);
+  video::gcWrite(machine, video::GcEnableSetReset, 0x00);
+  video::gcWrite(machine, video::GcColorCompare, 0x00);
+  video::gcWrite(machine, video::GcDataRotate, 0x00);
+  video::gcWrite(machine, video::GcMode, 0x00);
+  video::gcWrite(machine, video::GcBitMask, 0xFF);
+  video::gcWrite(machine, video::GcColorDontCare, 0x0F);
   PlanarLayout layout(machine, planar, pageOf(planar, video::lowLevel().BaseSegVE, page));
   layout.selectPlane(0);
   decodeRuns(machine, layout);
-  machine.outw(video::kSeqIndexPort, video::registerWord(video::SeqMapMask, 0x0F));
-  gcWrite(machine, video::GcEnableSetReset, 0x00);
-  gcWrite(machine, video::GcDataRotate, 0x00);
-  gcWrite(machine, video::GcBitMask, 0xFF);
+  video::seqWrite(machine, video::SeqMapMask, 0x0F);
+  video::gcWrite(machine, video::GcEnableSetReset, 0x00);
+  video::gcWrite(machine, video::GcDataRotate, 0x00);
+  video::gcWrite(machine, video::GcBitMask, 0xFF);
   detail::closePcxFile();
 }
 

@@ -4,6 +4,7 @@
 // SetPaletteVE, SetDacVE).
 #include "image/pcxheadr.hpp"
 
+#include "basic/strings.hpp"
 #include "pc/run.hpp"
 #include "video/palette.hpp"
 #include "video/video_data.hpp"
@@ -14,9 +15,7 @@ namespace {
 constexpr int kMapEntries = 16;
 constexpr int kDacEntries = 256;
 
-uint8_t byteAt(const std::string& block, size_t offset) {
-  return offset < block.size() ? static_cast<uint8_t>(block[offset]) : 0;
-}
+using basic::byteAt;
 
 uint16_t wordAt(const std::string& block, size_t offset) {
   return static_cast<uint16_t>(byteAt(block, offset) | (byteAt(block, offset + 1) << 8));

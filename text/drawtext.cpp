@@ -13,6 +13,7 @@
 #include "basic/files.hpp"
 #include "basic/graphics.hpp"
 #include "basic/numbers.hpp"
+#include "basic/strings.hpp"
 #include "video/video_data.hpp"
 
 namespace mq::text {
@@ -49,7 +50,7 @@ ShadowOffset shadowOffset(double s) {
           basic::Cint(s * static_cast<double>(0.3f) + 1.0)};
 }
 
-uint8_t byteAt(const std::string& s, size_t i) { return static_cast<uint8_t>(s[i]); }
+using basic::byteAt;
 
 int currentFont() { return VideoData[video::kSlotGfnCurrentFont]; }
 

@@ -19,13 +19,7 @@ using video::GcBitMask;
 using video::GcColorDontCare;
 using video::GcDataRotate;
 using video::GcMode;
-using video::kGcIndexPort;
-using video::kSeqIndexPort;
 using video::SeqMapMask;
-
-constexpr uint16_t indexed(uint8_t index, uint8_t value) {
-  return video::registerWord(index, value);
-}
 
 constexpr uint8_t kWriteMode2 = 0x02;
 constexpr uint8_t kAllPlanes = 0x0F;
@@ -41,27 +35,27 @@ void printCell(pc::Machine& m, uint16_t segment, uint16_t cell, uint8_t code, ui
   const uint16_t fontOffset = m.readWord(0, pc::kVectorGraphicsFont);
   const uint16_t fontSegment = m.readWord(0, pc::kVectorGraphicsFont + 2);
   const auto glyph = static_cast<uint16_t>(fontOffset + code * height);
-  m.outw(kGcIndexPort, indexed(GcMode, kWriteMode2));
-  m.outw(kSeqIndexPort, indexed(SeqMapMask, kAllPlanes));
+  video::gcWrite(m, GcMode, kWriteMode2);
+  video::seqWrite(m, SeqMapMask, kAllPlanes);
   for (uint16_t line = 0; line < height; ++line) {
     const uint8_t bits = m.read(fontSegment, static_cast<uint16_t>(glyph + line));
     const auto at = static_cast<uint16_t>(cell + kGlyphLineStep * line);
     if (mode == Background::Opaque) {
-      m.outw(kGcIndexPort, indexed(GcBitMask, 0xFF));
+      video::gcWrite(m, GcBitMask, 0xFF);
       m.read(segment, at);
       m.write(segment, at, background);
     }
-    m.outw(kGcIndexPort, indexed(GcBitMask, bits));
+    video::gcWrite(m, GcBitMask, bits);
     m.read(segment, at);
     m.write(segment, at, foreground);
   }
 }
 
 void restController(pc::Machine& m) {
-  m.outw(kGcIndexPort, indexed(GcBitMask, 0xFF));
-  m.outw(kGcIndexPort, indexed(GcMode, 0x00));
-  m.outw(kGcIndexPort, indexed(GcDataRotate, 0x00));
-  m.outw(kGcIndexPort, indexed(GcColorDontCare, 0x0F));
+  video::gcWrite(m, GcBitMask, 0xFF);
+  video::gcWrite(m, GcMode, 0x00);
+  video::gcWrite(m, GcDataRotate, 0x00);
+  video::gcWrite(m, GcColorDontCare, 0x0F);
 }
 
 void printString(uint16_t start, int column, std::string_view text, int colour, Background mode) {

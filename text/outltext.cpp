@@ -30,7 +30,7 @@ constexpr float kDegreeDivisor = 630.0f;
 constexpr float kVerticalShrink = 0.7f;
 
 int currentFont() { return VideoData[video::kSlotQfnCurrentFont]; }
-uint8_t byteAt(const std::string& s, size_t i) { return static_cast<uint8_t>(s[i]); }
+using basic::byteAt;
 
 // The random-access reader of the loader: 512-byte records, a position p
 // from 1 in the current block, and the signed count of bytes still to come.

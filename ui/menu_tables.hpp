@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "basic/errors.hpp"
+#include "basic/numbers.hpp"
 
 namespace mq::ui {
 
@@ -62,6 +63,6 @@ void SetItemState(int16_t& entry, int16_t& value);
 
 // The parts of a state entry.
 constexpr int hotKeyPosition(int16_t state) { return static_cast<uint16_t>(state) >> 8; }
-constexpr int lowByte(int16_t state) { return static_cast<uint16_t>(state) & 0xFF; }
+using basic::lowByte;
 
 }  // namespace mq::ui

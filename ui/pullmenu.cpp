@@ -47,7 +47,7 @@ struct Run {
   int barColumnOf(int m) const { return detail::titleColumn(text, state, m) - 1; }
 };
 
-int highByte(int colour) { return (static_cast<uint16_t>(colour) >> 8) & 0xFF; }
+using basic::highByte;
 
 void saveBox(PulldownState& s, int direction) {
   detail::saveBlock(s.SaveCol, s.SaveRow, s.SaveWidth, s.SaveHeight,

@@ -7,22 +7,17 @@
 
 #include "draw/blocks.hpp"
 #include "draw/gpaintbx.hpp"
-#include "draw/lines.hpp"
 #include "draw/pixels.hpp"
+#include "draw/plain_calls.hpp"
 
 namespace mq::ui::detail {
 
-constexpr int16_t s16(int value) { return static_cast<int16_t>(value); }
+using draw::plain::box;
+using draw::plain::filledBox;
+using draw::plain::line;
 
-inline void line(int x1, int y1, int x2, int y2, int colour) {
-  draw::LineVE(s16(x1), s16(y1), s16(x2), s16(y2), s16(colour));
-}
-inline void box(int x1, int y1, int x2, int y2, int colour) {
-  draw::BoxVE(s16(x1), s16(y1), s16(x2), s16(y2), s16(colour));
-}
-inline void filledBox(int x1, int y1, int x2, int y2, int colour) {
-  draw::FilledBoxVE(s16(x1), s16(y1), s16(x2), s16(y2), s16(colour));
-}
+constexpr int16_t s16(int value) { return basic::Wrap16(value); }
+
 // Direction 0 saves the block at the segment, -1 restores it.
 inline void saveBlock(int column, int row, int width, int rows, int segment, int direction) {
   draw::SaveBlockVE(s16(column), s16(row), s16(width), s16(rows), s16(segment), s16(direction));

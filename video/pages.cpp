@@ -24,13 +24,13 @@ void SelectPagesVE(int16_t other, int16_t draw) {
 void ResetControllerVE() {
   pc::machine().chargeRoutineCall();
   pc::Machine& m = pc::machine();
-  m.outw(kSeqIndexPort, registerWord(SeqMapMask, 0x0F));
-  m.outw(kGcIndexPort, registerWord(GcEnableSetReset, 0x00));
-  m.outw(kGcIndexPort, registerWord(GcColorCompare, 0x00));
-  m.outw(kGcIndexPort, registerWord(GcDataRotate, kFunctionReplace));
-  m.outw(kGcIndexPort, registerWord(GcBitMask, 0xFF));
-  m.outw(kGcIndexPort, registerWord(GcColorDontCare, 0x0F));
-  m.outw(kGcIndexPort, registerWord(GcMode, 0x00));
+  seqWrite(m, SeqMapMask, 0x0F);
+  gcWrite(m, GcEnableSetReset, 0x00);
+  gcWrite(m, GcColorCompare, 0x00);
+  gcWrite(m, GcDataRotate, kFunctionReplace);
+  gcWrite(m, GcBitMask, 0xFF);
+  gcWrite(m, GcColorDontCare, 0x0F);
+  gcWrite(m, GcMode, 0x00);
 }
 
 }  // namespace mq::video

@@ -2,14 +2,12 @@
 // video BIOS's palette functions (INT 10h AH=10h).
 #include "video/palette.hpp"
 
+#include "basic/numbers.hpp"
 #include "video/video_bios.hpp"
 
 namespace mq::video {
-namespace {
 
-uint8_t lowByte(int16_t value) { return static_cast<uint8_t>(value & 0xFF); }
-
-}  // namespace
+using basic::lowByte;
 
 void SetPaletteVE(int16_t reg, int16_t value) {
   pc::machine().chargeRoutineCall();

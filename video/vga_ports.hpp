@@ -1,6 +1,7 @@
 // The EGA/VGA ports and register numbers the low-level routines program,
 // and the word a 16-bit OUT writes: register index in the low byte, value
-// in the high byte (index to the index port, value to the data port).
+// in the high byte (index to the index port, value to the data port), with
+// the one-OUT register writes of the graphics controller and sequencer.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +37,17 @@ constexpr uint8_t kFunctionXor = 0x18;
 // The word of one 16-bit OUT that sets a register.
 constexpr uint16_t registerWord(uint8_t index, uint8_t value) {
   return static_cast<uint16_t>(index | (value << 8));
+}
+
+// One register set with one 16-bit OUT, on the machine or on a routine's
+// pc::Bus (inline, so that the Bus stays in registers).
+template <class Bus>
+[[gnu::always_inline]] inline void gcWrite(Bus& bus, uint8_t index, uint8_t value) {
+  bus.outw(kGcIndexPort, registerWord(index, value));
+}
+template <class Bus>
+[[gnu::always_inline]] inline void seqWrite(Bus& bus, uint8_t index, uint8_t value) {
+  bus.outw(kSeqIndexPort, registerWord(index, value));
 }
 
 }  // namespace mq::video
