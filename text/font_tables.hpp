@@ -9,37 +9,21 @@
 #include <cstdint>
 #include <vector>
 
+#include "basic/array2.hpp"
 #include "basic/errors.hpp"
 #include "pc/run.hpp"
 
 namespace mq::text {
 
+// A table indexed by character index (0 to an upper bound) and font slot.
 template <class T>
-class CharTable {
+class CharTable : public basic::Array2<T> {
  public:
   // REDIM table(0 TO upperBound, 0 TO slots - 1).
-  void dim(int upperBound, int slots) {
-    if (upperBound < 0 || slots < 1) basic::RaiseError(basic::kErrSubscriptOutOfRange);
-    upperBound_ = upperBound;
-    slots_ = slots;
-    elements_.assign(static_cast<size_t>(upperBound + 1) * static_cast<size_t>(slots), T{});
-  }
+  void dim(int upperBound, int slots) { this->redim(upperBound, slots - 1); }
   // UBOUND(table, 1); -1 while the table is not dimensioned.
-  int upperBound() const { return upperBound_; }
-  int slots() const { return slots_; }
-  bool holds(int k, int slot) const {
-    return k >= 0 && k <= upperBound_ && slot >= 0 && slot < slots_;
-  }
-  T& operator()(int k, int slot) {
-    if (!holds(k, slot)) basic::RaiseError(basic::kErrSubscriptOutOfRange);
-    return elements_[static_cast<size_t>(slot) * static_cast<size_t>(upperBound_ + 1) +
-                     static_cast<size_t>(k)];
-  }
-
- private:
-  int upperBound_ = -1;
-  int slots_ = 0;
-  std::vector<T> elements_;
+  int upperBound() const { return this->upper1(); }
+  int slots() const { return this->upper2() + 1; }
 };
 
 template <class T>

@@ -12,41 +12,20 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "basic/errors.hpp"
+#include "basic/array2.hpp"
 #include "basic/numbers.hpp"
 
 namespace mq::ui {
 
-// A two-dimensional BASIC array with lower bounds 0; a subscript outside the
-// bounds is the run time's "Subscript out of range".
+// A table of (row, menu), both from 0.
 template <class T>
-class MenuTable {
+class MenuTable : public basic::Array2<T> {
  public:
-  MenuTable(int rowUpper, int menuUpper)
-      : rowUpper_(rowUpper),
-        menuUpper_(menuUpper),
-        cells_(static_cast<size_t>(rowUpper + 1) * static_cast<size_t>(menuUpper + 1)) {}
-
-  T& operator()(int row, int menu) { return cells_[index(row, menu)]; }
-  const T& operator()(int row, int menu) const { return cells_[index(row, menu)]; }
+  MenuTable(int rowUpper, int menuUpper) : basic::Array2<T>(rowUpper, menuUpper) {}
   // UBOUND(table, 1) and UBOUND(table, 2).
-  int rowUpper() const { return rowUpper_; }
-  int menuUpper() const { return menuUpper_; }
-
- private:
-  size_t index(int row, int menu) const {
-    if (row < 0 || row > rowUpper_ || menu < 0 || menu > menuUpper_) {
-      basic::RaiseError(basic::kErrSubscriptOutOfRange);
-    }
-    return static_cast<size_t>(menu) * static_cast<size_t>(rowUpper_ + 1) +
-           static_cast<size_t>(row);
-  }
-
-  int rowUpper_;
-  int menuUpper_;
-  std::vector<T> cells_;
+  int rowUpper() const { return this->upper1(); }
+  int menuUpper() const { return this->upper2(); }
 };
 
 using MenuTextTable = MenuTable<std::string>;
