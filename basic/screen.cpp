@@ -14,18 +14,9 @@ using detail::Layout;
 using detail::ModeInfo;
 using detail::screenState;
 using detail::videoBios;
+using pc::biosAx;
+using namespace pc::vbios;
 
-// Video BIOS functions (AH).
-constexpr uint8_t kSetMode = 0x00;
-constexpr uint8_t kSetCursorShape = 0x01;
-constexpr uint8_t kSetCursor = 0x02;
-constexpr uint8_t kGetCursor = 0x03;
-constexpr uint8_t kSelectPage = 0x05;
-constexpr uint8_t kWriteCharacter = 0x09;
-constexpr uint8_t kCgaPalette = 0x0B;
-constexpr uint8_t kGetMode = 0x0F;
-constexpr uint16_t kSetPaletteRegister = 0x1000;
-constexpr uint8_t kHerculesDriverCheck = 0xEF;
 constexpr uint8_t kNoHerculesDriver = 0xFF;
 constexpr uint8_t kMonochromeText = 0x07;
 
@@ -42,12 +33,12 @@ constexpr uint8_t kHercCrtc[] = {0x35, 0x2D, 0x2E, 0x07, 0x5B, 0x02,
                                  0x57, 0x57, 0x02, 0x03, 0x00, 0x00};
 constexpr uint32_t kHercMemoryBytes = 0x10000;
 
-uint16_t ax(uint8_t ah, uint8_t al) { return static_cast<uint16_t>((ah << 8) | al); }
-
-uint8_t currentBiosMode() { return static_cast<uint8_t>(videoBios(ax(kGetMode, 0)).al() & 0x7F); }
+uint8_t currentBiosMode() {
+  return static_cast<uint8_t>(videoBios(biosAx(kGetMode, 0)).al() & 0x7F);
+}
 
 bool hercDriverPresent() {
-  return videoBios(ax(kHerculesDriverCheck, 0), 0, 0, 0xFFFF).dl() != kNoHerculesDriver;
+  return videoBios(biosAx(kHercDriver, 0), 0, 0, 0xFFFF).dl() != kNoHerculesDriver;
 }
 
 void showHerculesPage(int page) {
@@ -85,7 +76,7 @@ void setMode(const ModeInfo& mode) {
     return;
   }
   const uint8_t bios = mode.screen == 0 ? textBiosMode() : mode.biosMode;
-  videoBios(ax(kSetMode, bios));
+  videoBios(biosAx(kSetMode, bios));
   if (currentBiosMode() != bios) RaiseError(kErrIllegalFunctionCall);
 }
 
@@ -100,14 +91,14 @@ void resetModeState(const ModeInfo& mode) {
   s.column = 1;
   s.cursorKnown = true;
   s.cursorVisible = true;
-  s.cursorShape = videoBios(ax(kGetCursor, 0)).cx;
+  s.cursorShape = videoBios(biosAx(kGetCursor, 0)).cx;
 }
 
 void showPage(const ModeInfo& mode, int page) {
   if (mode.layout == Layout::Hercules) {
     showHerculesPage(page);
   } else if (mode.pages > 1) {
-    videoBios(ax(kSelectPage, static_cast<uint8_t>(page)));
+    videoBios(biosAx(kSelectPage, static_cast<uint8_t>(page)));
   }
 }
 
@@ -126,7 +117,7 @@ void requireRange(int value, int low, int high) {
 uint8_t cgaToEga(int colour) { return static_cast<uint8_t>((colour & 7) | ((colour & 8) << 1)); }
 
 void setAttributeZero(uint8_t egaColour) {
-  videoBios(kSetPaletteRegister, static_cast<uint16_t>(egaColour << 8));
+  videoBios(biosAx(kPalette, kSetPaletteRegister), static_cast<uint16_t>(egaColour << 8));
 }
 
 uint16_t pageBytes(const ModeInfo& mode) {
@@ -146,8 +137,8 @@ void clearTextPage() {
   const auto page = static_cast<uint16_t>(s.activePage << 8);
   const auto attribute = static_cast<uint8_t>(((s.background & 7) << 4) | (s.foreground & 15) |
                                               ((s.foreground & 16) << 3));
-  videoBios(ax(kSetCursor, 0), page, 0, 0);
-  videoBios(ax(kWriteCharacter, ' '), static_cast<uint16_t>(page | attribute),
+  videoBios(biosAx(kSetCursor, 0), page, 0, 0);
+  videoBios(biosAx(kWriteCharacter, ' '), static_cast<uint16_t>(page | attribute),
             static_cast<uint16_t>(s.mode->columns * s.mode->rows));
 }
 
@@ -161,7 +152,7 @@ pc::Regs videoBios(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx) {
   r.bx = bx;
   r.cx = cx;
   r.dx = dx;
-  pc::machine().int86(0x10, r);
+  pc::machine().int86(pc::kVideoBiosVector, r);
   return r;
 }
 
@@ -218,7 +209,7 @@ void Cls(Opt what) {
   s.row = 1;
   s.column = 1;
   s.cursorKnown = true;
-  videoBios(ax(kSetCursor, 0), static_cast<uint16_t>(s.activePage << 8), 0, 0);
+  videoBios(biosAx(kSetCursor, 0), static_cast<uint16_t>(s.activePage << 8), 0, 0);
 }
 
 void Color(Opt foreground, Opt background, Opt border) {
@@ -234,9 +225,9 @@ void Color(Opt foreground, Opt background, Opt border) {
       // COLOR background, palette.
       if (foreground) requireRange(*foreground, 0, 15);
       if (background) requireRange(*background, 0, 255);
-      if (foreground) videoBios(ax(kCgaPalette, 0), static_cast<uint16_t>(*foreground));
+      if (foreground) videoBios(biosAx(kCgaPalette, 0), static_cast<uint16_t>(*foreground));
       if (background)
-        videoBios(ax(kCgaPalette, 0), static_cast<uint16_t>(0x100 | (*background & 1)));
+        videoBios(biosAx(kCgaPalette, 0), static_cast<uint16_t>(0x100 | (*background & 1)));
       return;
     case 7:
     case 8:

@@ -10,6 +10,7 @@
 
 #include "basic/screen_modes.hpp"
 #include "pc/run.hpp"
+#include "pc/video_bios_functions.hpp"
 
 namespace mq::basic::detail {
 

@@ -19,19 +19,14 @@ using detail::Layout;
 using detail::ScreenState;
 using detail::screenState;
 using detail::videoBios;
+using pc::biosAx;
+using namespace pc::vbios;
 
-constexpr uint8_t kSetCursorShape = 0x01;
-constexpr uint8_t kSetCursor = 0x02;
-constexpr uint8_t kGetCursor = 0x03;
-constexpr uint8_t kScrollUp = 0x06;
-constexpr uint8_t kReadCharacter = 0x08;
-constexpr uint8_t kWriteCharacter = 0x09;
 constexpr uint16_t kHiddenCursor = 0x2000;
 constexpr int kZoneWidth = 14;
 constexpr char kBell = 7;
 constexpr char kCarriageReturn = 13;
 
-uint16_t ax(uint8_t ah, uint8_t al) { return static_cast<uint16_t>((ah << 8) | al); }
 uint16_t pageWord(const ScreenState& s) { return static_cast<uint16_t>(s.activePage << 8); }
 
 // In text modes the colours make an attribute (foreground 16-31 blink); in
@@ -50,7 +45,7 @@ uint8_t fillAttribute(const ScreenState& s) {
 ScreenState& textState() {
   ScreenState& s = screenState();
   if (!s.cursorKnown) {
-    const pc::Regs r = videoBios(ax(kGetCursor, 0), pageWord(s));
+    const pc::Regs r = videoBios(biosAx(kGetCursor, 0), pageWord(s));
     s.row = r.dh() + 1;
     s.column = r.dl() + 1;
     s.cursorShape = r.cx;
@@ -61,7 +56,7 @@ ScreenState& textState() {
 
 void placeCursor(const ScreenState& s) {
   const int column = std::min(s.column, s.mode->columns);
-  videoBios(ax(kSetCursor, 0), pageWord(s), 0,
+  videoBios(biosAx(kSetCursor, 0), pageWord(s), 0,
             static_cast<uint16_t>(((s.row - 1) << 8) | (column - 1)));
 }
 
@@ -71,7 +66,7 @@ void scrollUp(const ScreenState& s) {
     return;
   }
   const auto corner = static_cast<uint16_t>(((s.windowBottom() - 1) << 8) | (s.mode->columns - 1));
-  videoBios(ax(kScrollUp, 1), static_cast<uint16_t>(fillAttribute(s) << 8),
+  videoBios(biosAx(kScrollUp, 1), static_cast<uint16_t>(fillAttribute(s) << 8),
             static_cast<uint16_t>((s.viewTop - 1) << 8), corner);
 }
 
@@ -96,7 +91,7 @@ void putCharacter(ScreenState& s, char c) {
   if (detail::drawsOwnText(s)) {
     detail::putGlyph(s, s.row, s.column, c);
   } else {
-    videoBios(ax(kWriteCharacter, static_cast<uint8_t>(c)),
+    videoBios(biosAx(kWriteCharacter, static_cast<uint8_t>(c)),
               static_cast<uint16_t>(pageWord(s) | characterColour(s)), 1);
   }
   ++s.column;
@@ -152,7 +147,7 @@ void Locate(std::optional<int> row, std::optional<int> column, std::optional<int
   if (cursor) {
     s.cursorVisible = *cursor != 0;
     if (s.mode->layout == Layout::Text) {
-      videoBios(ax(kSetCursorShape, 0), 0, s.cursorVisible ? s.cursorShape : kHiddenCursor);
+      videoBios(biosAx(kSetCursorShape, 0), 0, s.cursorVisible ? s.cursorShape : kHiddenCursor);
     }
   }
   placeCursor(s);
@@ -191,9 +186,9 @@ int ScreenAt(int row, int column, bool colour) {
   requireRange(row, 1, s.mode->rows);
   requireRange(column, 1, s.mode->columns);
   if (s.mode->layout != Layout::Text && colour) return 0;
-  videoBios(ax(kSetCursor, 0), pageWord(s), 0,
+  videoBios(biosAx(kSetCursor, 0), pageWord(s), 0,
             static_cast<uint16_t>(((row - 1) << 8) | (column - 1)));
-  const pc::Regs r = videoBios(ax(kReadCharacter, 0), pageWord(s));
+  const pc::Regs r = videoBios(biosAx(kReadCharacter, 0), pageWord(s));
   placeCursor(s);
   return colour ? r.ah() : r.al();
 }
@@ -204,7 +199,7 @@ void CursorShape(int start, int stop) {
   ScreenState& s = textState();
   s.cursorShape = static_cast<uint16_t>((start << 8) | stop);
   if (s.mode->layout == Layout::Text && s.cursorVisible) {
-    videoBios(ax(kSetCursorShape, 0), 0, s.cursorShape);
+    videoBios(biosAx(kSetCursorShape, 0), 0, s.cursorShape);
   }
 }
 

@@ -36,7 +36,7 @@ uint8_t crtcByte() { return pc::machine().read(pc::kBiosDataSegment, pc::bda::kC
 
 pc::Regs displayCombination() {
   pc::Regs r;
-  r.ax = kBiosDisplayCombination;
+  r.ax = biosAx(vbios::kDisplayCombination, 0);
   return callVideoBios(r);
 }
 
@@ -52,10 +52,10 @@ uint16_t colourCrtcFlag() {
 // Without a VGA answer: the EGA information call.
 uint16_t egaFlag() {
   pc::Regs r;
-  r.ah() = kBiosAlternateSelect;
-  r.bl() = kBiosEgaInformation;
+  r.ah() = vbios::kAlternateSelect;
+  r.bl() = vbios::kEgaInformation;
   r = callVideoBios(r);
-  if (r.bl() == kBiosEgaInformation) return colourCrtcFlag();
+  if (r.bl() == vbios::kEgaInformation) return colourCrtcFlag();
   const bool monochromeMode = r.bh() != 0;
   if ((r.cl() & kSwitchBitsMask) == kSwitchBitsMask) {
     return monochromeMode ? colourCrtcFlag() : kAdapterEgaColorSw6;
@@ -90,7 +90,7 @@ int16_t HercDriverPresent() {
   pc::machine().chargeRoutineCall();
   constexpr uint8_t kNoAnswer = 0xFF;
   pc::Regs r;
-  r.ah() = kBiosHercDriver;
+  r.ah() = vbios::kHercDriver;
   r.dl() = kNoAnswer;
   r = callVideoBios(r);
   return r.dl() == kNoAnswer ? 0 : -1;

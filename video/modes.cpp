@@ -12,7 +12,7 @@ constexpr uint8_t kKeepMemoryBit = 0x80;
 void setBiosMode(uint8_t mode, int16_t noClear) {
   if ((noClear & 0xFF) != 0) mode |= kKeepMemoryBit;
   pc::Regs r;
-  r.ax = kBiosSetMode;
+  r.ax = biosAx(vbios::kSetMode, 0);
   r.al() = mode;
   callVideoBios(r);
 }

@@ -12,7 +12,7 @@ using basic::lowByte;
 void SetPaletteVE(int16_t reg, int16_t value) {
   pc::machine().chargeRoutineCall();
   pc::Regs r;
-  r.ax = kBiosSetPaletteRegister;
+  r.ax = biosAx(vbios::kPalette, vbios::kSetPaletteRegister);
   r.bl() = lowByte(reg);
   r.bh() = lowByte(value);
   callVideoBios(r);
@@ -21,7 +21,7 @@ void SetPaletteVE(int16_t reg, int16_t value) {
 int16_t GetPaletteVE(int16_t reg) {
   pc::machine().chargeRoutineCall();
   pc::Regs r;
-  r.ax = kBiosGetPaletteRegister;
+  r.ax = biosAx(vbios::kPalette, vbios::kGetPaletteRegister);
   r.bl() = lowByte(reg);
   r = callVideoBios(r);
   return r.bh();
@@ -30,7 +30,7 @@ int16_t GetPaletteVE(int16_t reg) {
 void SetDacVE(int16_t reg, int16_t red, int16_t green, int16_t blue) {
   pc::machine().chargeRoutineCall();
   pc::Regs r;
-  r.ax = kBiosSetDacRegister;
+  r.ax = biosAx(vbios::kPalette, vbios::kSetDacRegister);
   r.bx = static_cast<uint16_t>(reg);
   r.dh() = lowByte(red);
   r.ch() = lowByte(green);
@@ -41,7 +41,7 @@ void SetDacVE(int16_t reg, int16_t red, int16_t green, int16_t blue) {
 void GetDacVE(int16_t reg, int16_t& red, int16_t& green, int16_t& blue) {
   pc::machine().chargeRoutineCall();
   pc::Regs r;
-  r.ax = kBiosGetDacRegister;
+  r.ax = biosAx(vbios::kPalette, vbios::kGetDacRegister);
   r.bx = static_cast<uint16_t>(reg);
   r = callVideoBios(r);
   red = r.dh();
