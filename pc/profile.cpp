@@ -6,8 +6,8 @@
 namespace mq::pc {
 namespace {
 
-constexpr uint8_t kMonoCrtc = 0xB4;
-constexpr uint8_t kColourCrtc = 0xD4;
+constexpr uint8_t kMonoCrtc = kMonoCrtcPortByte;
+constexpr uint8_t kColourCrtc = kColourCrtcPortByte;
 // A Hercules card's vertical sync runs at about 50 Hz.
 constexpr uint32_t kHerculesRetracePeriodUs = 20000;
 

@@ -14,6 +14,11 @@ namespace mq::pc {
 // The card that owns A000h (EGA/VGA/MCGA), B800h (CGA) or B000h (Hercules, MDA).
 enum class VideoFamily { Vga, Mcga, Ega, Cga, Hercules, Mda };
 
+// The BIOS data byte 0040:0063, the low byte of the CRT controller's port:
+// the monochrome controller at 3B4h or the colour one at 3D4h.
+constexpr uint8_t kMonoCrtcPortByte = 0xB4;
+constexpr uint8_t kColourCrtcPortByte = 0xD4;
+
 // What INT 10h AH=12h BL=10h (EGA information) answers on an EGA or VGA BIOS.
 struct EgaInfo {
   uint8_t monochrome = 0;  // BH: 0 colour mode, 1 monochrome mode
@@ -30,7 +35,7 @@ struct Profile {
   // INT 10h AH=12h BL=10h: none when there is no EGA/VGA BIOS (BL stays 10h).
   std::optional<EgaInfo> egaInfo;
   // BIOS data byte 0040:0063, the low byte of the CRT controller's port.
-  uint8_t crtcPortByte = 0xD4;
+  uint8_t crtcPortByte = kColourCrtcPortByte;
   // A Hercules-class card at B000h whose status port 3BAh toggles bit 7
   // with its vertical retrace; a period of 0 means the bit never changes.
   bool hasHercules = false;

@@ -56,8 +56,6 @@ constexpr uint8_t kCga2ColourSelect = 0x3F;
 // Misc output register (written at 3C2h, read at 3CCh on a VGA): bit 0 puts
 // the CRT controller at 3D4h instead of 3B4h.
 constexpr uint8_t kMiscColourIoAddress = 0x01;
-// The BIOS data byte 0040:0063 of a BIOS that runs the monochrome controller.
-constexpr uint8_t kMonoCrtcPortByte = 0xB4;
 
 }  // namespace mq::pc::video
 

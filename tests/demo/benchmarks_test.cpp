@@ -156,8 +156,18 @@ int shownTenths(const pc::Frame& f, int row, int column) {
 // Each group's figures keep the order of the pre-recorded run on every
 // speed and colour adapter: the toolkit's lines beat LINE, CIRCLE beats
 // CircleVE, the pixel routines rank as the pre-recorded times, GPrint0VE
-// beats PRINT, and each bare loop is the fastest of its group.
-TEST(BenchmarkTour, EverySpeedAndColourCardRanksTheFiguresAsThePrerecordedRun) {
+// beats PRINT, and each bare loop is the fastest of its group. One case a
+// speed and adapter, so the runs go side by side.
+struct RankingCase {
+  const char* speed;
+  const char* adapter;
+};
+
+void PrintTo(const RankingCase& c, std::ostream* out) { *out << c.speed << " " << c.adapter; }
+
+class BenchmarkRanking : public ::testing::TestWithParam<RankingCase> {};
+
+TEST_P(BenchmarkRanking, EachGroupRanksItsFiguresAsThePrerecordedRun) {
   struct Figure {
     int row, column, prerecorded;
   };
@@ -166,33 +176,37 @@ TEST(BenchmarkTour, EverySpeedAndColourCardRanksTheFiguresAsThePrerecordedRun) {
   const std::vector<Figure> pixels = {
       {13, 15, 262}, {13, 51, 183}, {22, 15, 168}, {22, 51, 26}, {23, 49, 24}};
   const std::vector<Figure> texts = {{22, 17, 256}, {22, 51, 38}, {23, 49, 1}};
-  for (const char* speed : {"at", "386", "486"}) {
-    for (const char* adapter : {"vga", "ega"}) {
-      SCOPED_TRACE(std::string(speed) + " " + adapter);
-      TourRun t{adapter, speed};
-      std::vector<pc::Frame> ends;
-      t.host.rules.push_back(continueEachGroup(ends));
-      playTour(t);
-      std::vector<std::vector<Figure>> groups = {lines};
-      if (std::string(adapter) == "vga") groups.push_back(circles);
-      groups.push_back(pixels);
-      groups.push_back(texts);
-      ASSERT_EQ(ends.size(), groups.size());
-      for (size_t g = 0; g < groups.size(); ++g) {
-        const std::vector<Figure>& figures = groups[g];
-        for (size_t a = 0; a < figures.size(); ++a) {
-          for (size_t b = 0; b < figures.size(); ++b) {
-            if (figures[a].prerecorded <= figures[b].prerecorded) continue;
-            const int slower = shownTenths(ends[g], figures[a].row, figures[a].column);
-            const int faster = shownTenths(ends[g], figures[b].row, figures[b].column);
-            EXPECT_GT(slower, faster) << "group " << g << ": " << figures[a].prerecorded
-                                      << " against " << figures[b].prerecorded;
-          }
-        }
+  const RankingCase& c = GetParam();
+  TourRun t{c.adapter, c.speed};
+  std::vector<pc::Frame> ends;
+  t.host.rules.push_back(continueEachGroup(ends));
+  playTour(t);
+  std::vector<std::vector<Figure>> groups = {lines};
+  if (std::string(c.adapter) == "vga") groups.push_back(circles);
+  groups.push_back(pixels);
+  groups.push_back(texts);
+  ASSERT_EQ(ends.size(), groups.size());
+  for (size_t g = 0; g < groups.size(); ++g) {
+    const std::vector<Figure>& figures = groups[g];
+    for (const Figure& slow : figures) {
+      for (const Figure& fast : figures) {
+        if (slow.prerecorded <= fast.prerecorded) continue;
+        EXPECT_GT(shownTenths(ends[g], slow.row, slow.column),
+                  shownTenths(ends[g], fast.row, fast.column))
+            << "group " << g << ": " << slow.prerecorded << " against " << fast.prerecorded;
       }
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(SpeedsAndAdapters, BenchmarkRanking,
+                         ::testing::Values(RankingCase{"at", "vga"}, RankingCase{"at", "ega"},
+                                           RankingCase{"386", "vga"}, RankingCase{"386", "ega"},
+                                           RankingCase{"486", "vga"}, RankingCase{"486", "ega"}),
+                         [](const ::testing::TestParamInfo<RankingCase>& instance) {
+                           return std::string("speed") + instance.param.speed + "_" +
+                                  instance.param.adapter;
+                         });
 
 TEST(BenchmarkTour, AnAbortShowsThePrerecordedTimesAndTheNextGroupRunsNormally) {
   TourRun t{"vga"};
