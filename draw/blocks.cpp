@@ -90,10 +90,17 @@ void CopyBlockVE(int16_t sourceColumn, int16_t sourceRow, int16_t width, int16_t
   gcWrite(m, GcMode, kWriteMode1);
   uint16_t source = blockOffset(sourceColumn, sourceRow, s.BytesPerRowVE);
   uint16_t destination = blockOffset(destinationColumn, destinationRow, s.BytesPerRowVE);
-  for (int16_t row = 0; row < rows; ++row) {
-    copyLatchRow(m, s.OtherSegVE, source, s.DrawSegVE, destination, width);
-    source = static_cast<uint16_t>(source + s.BytesPerRowVE);
-    destination = static_cast<uint16_t>(destination + s.BytesPerRowVE);
+  if (width == s.BytesPerRowVE && rows > 0) {
+    // Whole rows follow each other: one string move is the same bytes in
+    // the same order.
+    m.moveBytes(s.OtherSegVE, source, s.DrawSegVE, destination,
+                static_cast<uint32_t>(width) * static_cast<uint32_t>(rows));
+  } else {
+    for (int16_t row = 0; row < rows; ++row) {
+      copyLatchRow(m, s.OtherSegVE, source, s.DrawSegVE, destination, width);
+      source = static_cast<uint16_t>(source + s.BytesPerRowVE);
+      destination = static_cast<uint16_t>(destination + s.BytesPerRowVE);
+    }
   }
   gcWrite(m, GcMode, kWriteMode0);
 }

@@ -139,9 +139,10 @@ class Bus {
     uint64_t n = count;
     n = std::min<uint64_t>(n, 0x10000u - std::max(from, to));
     n = std::min<uint64_t>(n, video::kPlaneSize - std::max(fromPlane, toPlane));
+    // A division only when the stretch would reach the event.
     const uint64_t pairNs = uint64_t{2} * videoByteNs_;
-    if (pairNs != 0)
-      n = std::min<uint64_t>(n, budget_ > pending_ ? (budget_ - pending_ - 1) / pairNs : 0);
+    if (pending_ + n * pairNs >= budget_)
+      n = budget_ > pending_ ? (budget_ - pending_ - 1) / pairNs : 0;
     return static_cast<uint32_t>(n);
   }
 

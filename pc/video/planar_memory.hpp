@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "pc/video/graphics_controller.hpp"
@@ -274,7 +275,17 @@ inline void PlanarMemory::move(uint32_t from, uint32_t to, uint32_t count, const
   if (path.writeKind == PlanarPath::kLatchWrite && path.mapMaskCells == 0xFFFFFFFFu) {
     // Block copies through the latches: each read loads them, each write
     // stores them whole; they end as the last read left them.
+    if (count == 0) return;
     uint32_t* cells = cells_.data();
+    if (to <= from || to >= from + count) {
+      // No byte is written before it is read: a plain move of the cells,
+      // the last one read as it was.
+      latches_ = cells[from + count - 1];
+      std::memmove(cells + to, cells + from, count * sizeof(uint32_t));
+      return;
+    }
+    // The destination starts inside the source: each byte read may be one
+    // written just before, so the bytes go one by one, as on the card.
     uint32_t latches = latches_;
     for (uint32_t i = 0; i < count; ++i) {
       latches = cells[from + i];

@@ -91,6 +91,33 @@ TEST_F(BlocksTest, OverlappingCopyDownwardRepeatsTheRowsAbove) {
   }
 }
 
+TEST_F(BlocksTest, WholeRowsCopyAsTheyDoRowByRow) {
+  // A page from page 1: the bytes and the traffic of a byte-by-byte copy.
+  fillRandom(12, 0, 0x8000, kPage1);
+  // A call, 56000 video bytes and two ports, at the counting costs.
+  EXPECT_EQ(elapsed([] { CopyBlockVE(1, 0, 80, 350, 1, 0); }), 1000000u + 56000u * 1000u + 2u);
+  for (int offset : {0, 1, 13999, 27999})
+    EXPECT_EQ(planeBytes(static_cast<uint16_t>(offset)),
+              planeBytes(static_cast<uint16_t>(offset), kPage1))
+        << offset;
+  // On one page: rows copied down by two repeat rows 0 and 1; copied up by
+  // two, each row takes the one two below it.
+  samePages();
+  auto markRows = [this] {
+    for (int row = 0; row < 8; ++row)
+      setPage(static_cast<uint16_t>(row * 80 + 79), static_cast<uint8_t>(row * 3));
+  };
+  auto lastByte = [this](int row) { return planeBytes(static_cast<uint16_t>(row * 80 + 79)); };
+  markRows();
+  CopyBlockVE(1, 0, 80, 4, 1, 2);
+  for (int row = 2; row < 6; ++row) EXPECT_EQ(lastByte(row), lastByte(row % 2)) << row;
+  markRows();
+  const auto row2 = lastByte(2), row7 = lastByte(7);
+  CopyBlockVE(1, 2, 80, 6, 1, 0);
+  EXPECT_EQ(lastByte(0), row2);
+  EXPECT_EQ(lastByte(5), row7);
+}
+
 TEST_F(BlocksTest, ColumnZeroOfRowZeroWrapsToTheSegmentsLastByte) {
   samePages();
   setPage(0xFFFF, 0xC3);

@@ -85,6 +85,8 @@ void moveTraffic(Access& bus) {
       moveBytes(bus, 0xA000, 0x0000, 0x7000, 0x0000, 100);    // into system memory
       moveBytes(bus, 0x7000, 0x0000, 0xA000, 0x4000, 100);    // and back
       moveBytes(bus, 0xA000, 0x3000, 0xA000, 0x3001, 300);    // overlapping, forward
+      moveBytes(bus, 0xA000, 0x3101, 0xA000, 0x3100, 300);    // overlapping, backward
+      moveBytes(bus, 0xA000, 0x5000, 0xA000, 0x512C, 300);    // just after the source
     }
   }
 }
