@@ -1,5 +1,5 @@
-// Speed of the emulated display hardware, each figure beside the anchor it
-// is judged against in the same run:
+// Speed of the emulated display hardware, each figure beside the peer it is
+// judged against in the same run:
 //   single pixels through write mode 2 (bit mask by OUT, a read to load the
 //   latches, a write), on the machine and on a pc::Bus, against a plain
 //   linear 8-bit framebuffer pixel loop;
@@ -7,12 +7,17 @@
 //   of the four planes' bytes they move, both as single accesses on the
 //   machine and as a string move (REP MOVSB) on a pc::Bus, as block copies
 //   do them;
-//   one 640 x 350 16-colour frame rendered.
+//   one 640 x 350 16-colour frame rendered, against SDL's blit of an 8-bit
+//   indexed surface of that size into 24-bit RGB (the same job for a
+//   picture kept a byte a pixel).
+// bench/peers.hpp prints each pair's ratio at the end.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <vector>
 
+#include "bench/peers.hpp"
 #include "pc/bus.hpp"
 #include "pc/machine.hpp"
 
@@ -160,5 +165,42 @@ void BM_RenderFrame640x350x16(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RenderFrame640x350x16)->Unit(benchmark::kMicrosecond);
+
+// The peer: an 8-bit surface of the same busy picture, the EGA's colours in
+// its palette, blitted into a 24-bit surface.
+void BM_SdlBlitIndex8ToRgb24(benchmark::State& state) {
+  SDL_Surface* indexed =
+      SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 8, SDL_PIXELFORMAT_INDEX8);
+  SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 24, SDL_PIXELFORMAT_RGB24);
+  if (indexed == nullptr || rgb == nullptr) {
+    state.SkipWithError(SDL_GetError());
+  } else {
+    SDL_Color colours[16];
+    for (int i = 0; i < 16; ++i) {
+      colours[i] = {static_cast<Uint8>(i * 16), static_cast<Uint8>(255 - i * 16),
+                    static_cast<Uint8>(i * 5), 255};
+    }
+    SDL_SetPaletteColors(indexed->format->palette, colours, 0, 16);
+    auto* pixels = static_cast<uint8_t*>(indexed->pixels);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x)
+        pixels[y * indexed->pitch + x] = static_cast<uint8_t>((x * 7 + y * 3) & 15);
+    }
+    for (auto _ : state) {
+      SDL_BlitSurface(indexed, nullptr, rgb, nullptr);
+      benchmark::DoNotOptimize(rgb->pixels);
+    }
+    state.SetItemsProcessed(state.iterations());
+  }
+  if (indexed) SDL_FreeSurface(indexed);
+  if (rgb) SDL_FreeSurface(rgb);
+}
+BENCHMARK(BM_SdlBlitIndex8ToRgb24)->Unit(benchmark::kMicrosecond);
+
+const bool kJudged = mq::bench::judge("BM_PlanarPixelWriteMode2", "BM_LinearFramebufferPixel") &&
+                     mq::bench::judge("BM_PlanarPixelWriteMode2Bus", "BM_LinearFramebufferPixel") &&
+                     mq::bench::judge("BM_LatchCopyWriteMode1", "BM_MemcpyFourPlanes") &&
+                     mq::bench::judge("BM_LatchCopyStringMove", "BM_MemcpyFourPlanes") &&
+                     mq::bench::judge("BM_RenderFrame640x350x16", "BM_SdlBlitIndex8ToRgb24");
 
 }  // namespace
