@@ -30,7 +30,7 @@ bool namesADir(const std::vector<std::string>& args) {
   for (size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--") return false;
     if (args[i].rfind("-", 0) != 0) return false;
-    if (args[i] == "--dir") return true;
+    if (args[i] == "--dir" || args[i].starts_with("--dir=")) return true;
   }
   return false;
 }
