@@ -250,7 +250,6 @@ std::vector<DosFiles::Entry> DosFiles::listing(const std::string& directory) con
     if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) continue;
     entry.directory = S_ISDIR(info.st_mode);
     entry.mode = info.st_mode & 07777;
-    entry.writable = (info.st_mode & S_IWUSR) != 0;
     entry.size = entry.directory ? 0 : static_cast<uint64_t>(info.st_size);
     entry.written = info.st_mtime;
     entries.push_back(entry);
@@ -332,7 +331,8 @@ std::optional<DosFiles::Entry> DosFiles::existingEntry(Regs& regs) {
 
 uint8_t DosFiles::attributesOf(const Entry& entry) const {
   if (entry.directory) return kAttrDirectory;
-  return static_cast<uint8_t>(kAttrArchive | (entry.writable ? 0 : kAttrReadOnly));
+  const bool writable = (entry.mode & S_IWUSR) != 0;
+  return static_cast<uint8_t>(kAttrArchive | (writable ? 0 : kAttrReadOnly));
 }
 
 // ---- Handles ----------------------------------------------------------------

@@ -86,8 +86,7 @@ class DosFiles {
     std::string path;
     dos::FcbName name;
     bool directory = false;
-    bool writable = true;
-    mode_t mode = 0;
+    mode_t mode = 0;  // the permission bits
     uint64_t size = 0;
     time_t written = 0;
   };
