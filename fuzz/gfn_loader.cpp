@@ -13,9 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     mq::basic::Screen(9);
     mq::text::DimGfnTables(223, 1);
-    VideoData[video::kSlotGfnFontSlots] = 1;
-    VideoData[video::kSlotGfnSlant] = 90;
-    VideoData[video::kSlotGfnSpacing] = 3;
+    VideoData[mq::video::kSlotGfnFontSlots] = 1;
+    VideoData[mq::video::kSlotGfnSlant] = 90;
+    VideoData[mq::video::kSlotGfnSpacing] = 3;
     mq::text::SelectGfnFont(1);
     mq::text::LoadGfnFont("F");
     mq::text::GfnTextWidth("Ag~");

@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     mq::basic::Screen(9);
     mq::text::DimQfnTables(223, 1);
-    VideoData[video::kSlotQfnFontSlots] = 1;
-    VideoData[video::kSlotQfnOutlineOnly] = -1;
+    VideoData[mq::video::kSlotQfnFontSlots] = 1;
+    VideoData[mq::video::kSlotQfnOutlineOnly] = -1;
     mq::text::SelectQfnFont(1);
     mq::text::LoadQfnFont("F");
     mq::text::QfnTextWidth("Ag~");
