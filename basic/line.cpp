@@ -2,11 +2,11 @@
 // both ends drawn, pixels off the screen skipped so a clipped line keeps its
 // slope; B boxes of four sides; BF boxes filled span by span after sorting
 // and clipping the corners; the 16-bit style for lines and boxes.
-// Depends on: basic/pixels, basic/screen_state.
+// Depends on: basic/line_walk, basic/pixels, basic/screen_state.
 #include <algorithm>
-#include <cstdlib>
 
 #include "basic/graphics.hpp"
+#include "basic/line_walk.hpp"
 #include "basic/pixels.hpp"
 #include "basic/screen_state.hpp"
 
@@ -30,33 +30,9 @@ struct Style {
 };
 
 void walk(PixelPort& port, Pixel a, Pixel b, int colour, Style& style) {
-  const int dx = std::abs(b.x - a.x);
-  const int dy = std::abs(b.y - a.y);
-  const int sx = b.x >= a.x ? 1 : -1;
-  const int sy = b.y >= a.y ? 1 : -1;
-  const bool xMajor = dx >= dy;
-  const int major = xMajor ? dx : dy;
-  const int minor = xMajor ? dy : dx;
-  int error = 2 * minor - major;
-  int x = a.x;
-  int y = a.y;
-  for (int i = 0; i <= major; ++i) {
+  detail::walkLine(a, b, [&](int x, int y) {
     if (style.next() && detail::onScreen(port.mode(), x, y)) port.plot(x, y, colour);
-    if (error > 0) {
-      if (xMajor) {
-        y += sy;
-      } else {
-        x += sx;
-      }
-      error -= 2 * major;
-    }
-    error += 2 * minor;
-    if (xMajor) {
-      x += sx;
-    } else {
-      y += sy;
-    }
-  }
+  });
 }
 
 void box(PixelPort& port, Pixel a, Pixel b, int colour, Style& style) {

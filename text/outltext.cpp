@@ -1,7 +1,9 @@
 // Module OUTLTEXT: loading QFN outline fonts into QfnGlyph / QfnWidth /
 // QfnHeight through 512-byte random-access blocks, and drawing glyphs with
-// BASIC's PSET (pen moves), LINE (outline segments) and PAINT (fills).
-// Depends on: the BASIC run time (files, graphics, numbers), VideoData (video/).
+// BASIC's PSET (pen moves), LINE (outline segments) and PAINT (fills, kept
+// inside each glyph's box).
+// Depends on: the BASIC run time (files, graphics, numbers), text/glyph_fill,
+// VideoData (video/).
 #include "text/outltext.hpp"
 
 #include <algorithm>
@@ -11,7 +13,9 @@
 #include "basic/files.hpp"
 #include "basic/graphics.hpp"
 #include "basic/numbers.hpp"
+#include "basic/screen_state.hpp"
 #include "basic/strings.hpp"
+#include "text/glyph_fill.hpp"
 #include "video/video_data.hpp"
 
 namespace mq::text {
@@ -100,36 +104,52 @@ int scaled(int units, int num, int den) { return basic::IntDiv(basic::Wrap16(num
 // How a glyph's grid points become pixels: upright or turned.
 struct Upright {
   int x, y, num, den;
-  basic::Coord operator()(int u, int v) const {
-    const qfn::Pixel p = qfn::uprightPixel(x, y, u, v, num, den);
-    return basic::Coord(p.x, p.y);
-  }
+  qfn::Pixel operator()(int u, int v) const { return qfn::uprightPixel(x, y, u, v, num, den); }
 };
 
 struct Turned {
   int x, y, num, den;
   qfn::Turn turn;
-  basic::Coord operator()(int u, int v) const {
-    const qfn::Pixel p = qfn::turnedPixel(x, y, u, v, num, den, turn);
-    return basic::Coord(p.x, p.y);
-  }
+  qfn::Pixel operator()(int u, int v) const { return qfn::turnedPixel(x, y, u, v, num, den, turn); }
 };
 
+basic::Coord coordOf(qfn::Pixel p) { return basic::Coord(p.x, p.y); }
+
+// Draws the outline pairs from position 3 on, and answers where the fill
+// part begins. The box grows by every point the outline's lines join, the
+// point a first line starts from included.
 template <class Transform>
-void drawGlyph(const std::string& g, int colour, const Transform& toPixel) {
-  if (g.size() <= kOutlineStart) return;
+size_t drawOutline(const std::string& g, int colour, const Transform& toPixel, GlyphBox& box) {
   size_t i = kOutlineStart;
   for (; i + 1 < g.size(); i += 2) {
     const uint8_t a = byteAt(g, i);
     const uint8_t b = byteAt(g, i + 1);
     if (qfn::isMove(a)) {
-      basic::Pset(toPixel(a - qfn::kMoveBase, b - qfn::kMoveBase), colour);
+      const qfn::Pixel p = toPixel(a - qfn::kMoveBase, b - qfn::kMoveBase);
+      box.include(p.x, p.y);
+      basic::Pset(coordOf(p), colour);
     } else if (qfn::isLine(a)) {
-      basic::LineTo(toPixel(a, b), colour);
+      if (box.empty()) {
+        const basic::detail::Pixel from = basic::detail::lastPoint();
+        box.include(from.x, from.y);
+      }
+      const qfn::Pixel p = toPixel(a, b);
+      box.include(p.x, p.y);
+      basic::LineTo(coordOf(p), colour);
     } else {
       break;
     }
   }
+  return i;
+}
+
+// A glyph's fills are PAINTs kept inside its box: a seed that its outline
+// fails to enclose at some scale or angle paints nothing.
+template <class Transform>
+void drawGlyph(const std::string& g, int colour, const Transform& toPixel) {
+  if (g.size() <= kOutlineStart) return;
+  GlyphBox box;
+  size_t i = drawOutline(g, colour, toPixel, box);
   const bool fills = VideoData[video::kSlotQfnOutlineOnly] == 0;
   // Fill entries: two bytes, or three with a colour of their own; an entry
   // cut short by the end of the data is not used.
@@ -139,12 +159,13 @@ void drawGlyph(const std::string& g, int colour, const Transform& toPixel) {
     if (a >= qfn::kColourSeedBase) {
       if (i + 2 >= g.size()) break;
       if (fills) {
-        basic::Paint(toPixel(a - qfn::kColourSeedBase, b - qfn::kColourSeedBase), byteAt(g, i + 2),
-                     colour);
+        paintWithin(box, coordOf(toPixel(a - qfn::kColourSeedBase, b - qfn::kColourSeedBase)),
+                    byteAt(g, i + 2), colour);
       }
       i += 3;
     } else {
-      if (fills) basic::Paint(toPixel(a - qfn::kSeedBase, b - qfn::kSeedBase), colour, colour);
+      if (fills)
+        paintWithin(box, coordOf(toPixel(a - qfn::kSeedBase, b - qfn::kSeedBase)), colour, colour);
       i += 2;
     }
   }

@@ -1,7 +1,9 @@
 // Module OUTLTEXT: outline fonts from QFN files. A glyph is a list of pen
 // moves and lines on a grid of font units, followed by seed points from
-// which BASIC's PAINT fills its inside, bounded by the text colour. Text is
-// drawn at a rational scale num/den and any whole angle in degrees.
+// which BASIC's PAINT fills its inside, bounded by the text colour and kept
+// inside the glyph's box: a seed that the outline fails to enclose at some
+// scale or angle paints nothing (text/glyph_fill). Text is drawn at a
+// rational scale num/den and any whole angle in degrees.
 //
 //   DimQfnTables(95, 1);        // codes 32 to 126, one font slot
 //   VideoData[video::kSlotQfnFontSlots] = 1;          // the number of slots

@@ -144,6 +144,31 @@ TEST_F(OutlText, SeedsFillInsideTheTextColourAndTheSwitchLeavesOutlines) {
   EXPECT_EQ(lit(0, 0, 50, 30), expected);
 }
 
+// A seed that the outline does not enclose, as at a scale too small for the
+// glyph, once flooded the whole screen: its fill reaches the edge of the
+// glyph's box and paints nothing. A glyph cut by the screen's edge still
+// fills up to that edge.
+TEST_F(OutlText, FillsNeverPaintBeyondTheGlyph) {
+  // An L: the notch at (6, 6) lies inside the glyph's box but outside it.
+  const std::string ell = "\x80\x80\x08\x00\x08\x04\x04\x04\x04\x08\x00\x08\x00\x00"s;
+  load({glyph(4), glyph(8, ell + "\x46\x46"), glyph(8, kSquare + "\x60\x60"),
+        glyph(8, kSquare + kSeed)});
+  struct Case {
+    int x, code;
+    int lit;  // the pixels lit, outline and fill
+  } cases[] = {
+      {10, '!', 32},     // the L's outline alone: 8 + 4 + 4 + 4 + 4 + 8 around
+      {10, '"', 32},     // a seed outside the box: the square's outline alone
+      {-4, '#', 5 * 9},  // cut by the screen's left edge: columns 0 to 4 filled
+      {10, '#', 81},
+  };
+  for (const Case& c : cases) {
+    basic::Cls();
+    DrawQfnText(c.x, 10, std::string(1, static_cast<char>(c.code)), 0, 15, 1, 1);
+    EXPECT_EQ(lit(0, 0, 639, 349).size(), static_cast<size_t>(c.lit)) << c.code << " at " << c.x;
+  }
+}
+
 TEST_F(OutlText, ATwoByteGlyphDrawsNothingButAdvances) {
   load({glyph(4), glyph(10), glyph(3, kDot)});
   DrawQfnText(10, 10, "!\"", 0, 15, 1, 1);

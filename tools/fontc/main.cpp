@@ -41,14 +41,16 @@ Commands:
       --last-code N      the last character code, 126 to 254 (126)
       --record-length N  the record length (the longest glyph's)
   qfn FONT OUT.QFN       build an outline font on the 0 to 63 grid with fill
-                         seeds; the file is written only when it passes the check
+                         seeds chosen and checked at the scales and angles of
+                         check, and report how many drawings the check finds
+                         wrong and the worst
       --em N             grid units per em (52)
       --baseline N       the grid row of the baseline (41)
       --last-code N      the last character code, 126 to 254 (126)
-  check FILE.QFN         draw every glyph at the demonstration's scales (1/4,
-                         1/2, 1/1, 7/8, 4/5, 5/4, 2/1, 9/4, 4/1) and angles (0,
-                         20, 27, 30) and report fills that leak, paint a hole
-                         or leave part of a glyph unfilled
+  check FILE.QFN         draw every glyph at every whole angle and at every
+                         scale n/d from 1/4 to 4 with d up to 8 (a model of
+                         the toolkit's drawing), list the drawings whose fills
+                         paint a hole or leave ink unfilled, and the worst
   preview FILE OUT.png   a sheet of all glyphs of a .GFN or .QFN file
   herc OUT.cpp           the C++ source of the toolkit's Hercules font,
                          derived from the emulated PC's 8 x 14 font
@@ -110,10 +112,20 @@ std::function<void(int)> progressLine(const Arguments& a, const char* verb, int 
   };
 }
 
-int reportFailures(const std::vector<CheckFailure>& failures, const std::string& file) {
+// One line on the check's outcome: how many drawings fail, and the worst.
+std::string checkSummary(const std::vector<CheckFailure>& failures, size_t glyphs) {
+  const std::string drawn = std::to_string(glyphs) + " glyphs at " +
+                            std::to_string(fullGrid().size()) + " scales and angles each";
+  if (failures.empty()) return drawn + ": every fill right";
+  return drawn + ": " + std::to_string(failures.size()) +
+         " drawing(s) paint a hole or leave ink unfilled; worst: " + describe(*worstOf(failures));
+}
+
+int reportFailures(const std::vector<CheckFailure>& failures, const std::string& file,
+                   size_t glyphs) {
   for (const CheckFailure& f : failures)
     std::cerr << "fontc: " << file << ": " << describe(f) << "\n";
-  std::cerr << "fontc: " << file << ": " << failures.size() << " fill failure(s)\n";
+  std::cerr << "fontc: " << file << ": " << checkSummary(failures, glyphs) << "\n";
   return kExitFailure;
 }
 
@@ -138,15 +150,13 @@ int buildQfnCommand(Arguments& a) {
   o.lastCode = option(a, "--last-code", o.lastCode, 126, 254);
   noOtherOptions(a);
   const OutlineSource font(a.positional[1]);
-  GlyphCanvas canvas;
-  const auto glyphs = buildQfnGlyphs(canvas, font, o, progressLine(a, "seeding", o.lastCode));
-  const auto failures = checkQfnFont(canvas, glyphs, progressLine(a, "checking", o.lastCode));
-  if (!failures.empty()) {
-    reportFailures(failures, a.positional[2]);
-    std::cerr << "fontc: " << a.positional[2] << " not written\n";
-    return kExitFailure;
-  }
+  const auto glyphs = buildQfnGlyphs(font, o, progressLine(a, "seeding", o.lastCode));
+  const auto failures = checkQfnFont(glyphs, fullGrid(), progressLine(a, "checking", o.lastCode));
   writeFileAtomically(a.positional[2], joinQfnRecords(glyphs));
+  // Where a glyph is too thin at some scale and angle for any seed to be
+  // right everywhere, the seeds do the least harm; the check says where.
+  std::cerr << "fontc: " << a.positional[2] << ": " << checkSummary(failures, glyphs.size())
+            << (failures.empty() ? "" : " (fontc check lists them)") << "\n";
   return 0;
 }
 
@@ -155,12 +165,12 @@ int checkCommand(Arguments& a) {
   noOtherOptions(a);
   const auto glyphs = splitQfnRecords(readFileBytes(a.positional[1]));
   if (glyphs.empty()) throw FontError(a.positional[1] + ": no glyphs (an empty file)");
-  GlyphCanvas canvas;
   const auto failures = checkQfnFont(
-      canvas, glyphs, progressLine(a, "checking", 31 + static_cast<int>(glyphs.size())));
-  if (!failures.empty()) return reportFailures(failures, a.positional[1]);
+      glyphs, fullGrid(), progressLine(a, "checking", 31 + static_cast<int>(glyphs.size())));
+  if (!failures.empty()) return reportFailures(failures, a.positional[1], glyphs.size());
   if (!a.quiet)
-    std::cerr << "fontc: " << a.positional[1] << ": all " << glyphs.size() << " glyphs pass\n";
+    std::cerr << "fontc: " << a.positional[1] << ": " << checkSummary(failures, glyphs.size())
+              << "\n";
   return 0;
 }
 

@@ -1,20 +1,20 @@
-// The QFN side of the font tool: grid outlines and seed placement.
-// Depends on: outline_source (FreeType), glyph_canvas and qfn_check (the
-// emulated machine and the region rules).
+// The QFN side of the font tool: grid outlines, then seeds for each glyph.
+// Depends on: outline_source (FreeType), qfn_seeds, qfn_check (the grid),
+// parallel.
 #include "tools/fontc/qfn_builder.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <mutex>
 
 #include "text/outltext.hpp"
+#include "tools/fontc/parallel.hpp"
 #include "tools/fontc/qfn_check.hpp"
+#include "tools/fontc/qfn_seeds.hpp"
 
 namespace mq::fontc {
 
 namespace {
-
-constexpr int kMaxSeeds = 24;
 
 std::string describeCode(int code) {
   std::string s = "character " + std::to_string(code);
@@ -52,12 +52,6 @@ Contour gridContour(const std::vector<PointF>& points, double shift, const QfnOp
   }
   return c;
 }
-
-// Where one candidate seed lands in each configuration: the region it fills
-// (0 for the outline), or -1 when it would paint outside or a hole.
-struct Landing {
-  std::vector<int> region;
-};
 
 }  // namespace
 
@@ -97,90 +91,19 @@ std::string qfnOutline(const OutlineSource& font, int code, const QfnOptions& op
   return data;
 }
 
-std::string withSeeds(GlyphCanvas& canvas, int code, const std::string& outline) {
-  const std::vector<Contour> contours = contoursOf(outline);
-  if (contours.empty()) return outline;
-  const auto& configs = demonstrationConfigs();
-  std::vector<Regions> regions;
-  std::vector<Placement> placements;
-  {
-    std::vector<std::string> only(static_cast<size_t>(code - 31));
-    only.back() = outline;
-    canvas.setQfnGlyphs(only);
-  }
-  for (const Config& c : configs) {
-    const Placement p = placeGlyph(outline, c);
-    canvas.clear(p.window);
-    canvas.drawQfn(code, p.x, p.y, c.angle, c.num, c.den, false);
-    regions.push_back(findRegions(canvas.read(p.window), contours, p, c));
-    placements.push_back(p);
-  }
-  // The regions that must be reached, by configuration.
-  std::set<std::pair<size_t, int>> needed;
-  for (size_t i = 0; i < configs.size(); ++i)
-    for (int r = 1; r < static_cast<int>(regions[i].area.size()); ++r)
-      if (regions[i].mustFill(r)) needed.insert({i, r});
-  // Candidate seeds: the grid points that never land outside or in a hole.
-  std::vector<std::pair<GridPoint, Landing>> candidates;
-  for (int v = 0; v < kQfnGrid; ++v)
-    for (int u = 0; u < kQfnGrid; ++u) {
-      Landing landing;
-      bool safe = true;
-      for (size_t i = 0; i < configs.size() && safe; ++i) {
-        const auto px = pixelOf(placements[i], configs[i], u, v);
-        const int r = regions[i].at(px.x, px.y);
-        if (r == Regions::kOutline) {
-          landing.region.push_back(0);
-        } else if (regions[i].mustStayEmpty(r)) {
-          safe = false;
-        } else {
-          landing.region.push_back(r);
-        }
-      }
-      if (safe) candidates.push_back({{u, v}, landing});
-    }
-  // Greedy cover: each seed reaches the most pixels not yet reached.
-  std::string data = outline;
-  int seeds = 0;
-  while (!needed.empty() && seeds < kMaxSeeds) {
-    size_t best = candidates.size();
-    long bestGain = 0;
-    for (size_t k = 0; k < candidates.size(); ++k) {
-      long gain = 0;
-      for (size_t i = 0; i < configs.size(); ++i) {
-        const int r = candidates[k].second.region[i];
-        if (r > 0 && needed.count({i, r})) gain += regions[i].area[r];
-      }
-      if (gain > bestGain) {
-        bestGain = gain;
-        best = k;
-      }
-    }
-    if (best == candidates.size()) break;
-    const GridPoint g = candidates[best].first;
-    for (size_t i = 0; i < configs.size(); ++i)
-      needed.erase({i, candidates[best].second.region[i]});
-    data.push_back(static_cast<char>(text::qfn::kSeedBase + g.u));
-    data.push_back(static_cast<char>(text::qfn::kSeedBase + g.v));
-    ++seeds;
-  }
-  if (!needed.empty()) {
-    const Config& c = configs[needed.begin()->first];
-    throw FontError(describeCode(code) + ": no safe fill seed reaches every part of the glyph at " +
-                    std::to_string(c.num) + "/" + std::to_string(c.den) + ", " +
-                    std::to_string(c.angle) + " degrees");
-  }
-  return data;
-}
-
-std::vector<std::string> buildQfnGlyphs(GlyphCanvas& canvas, const OutlineSource& font,
-                                        const QfnOptions& options,
+std::vector<std::string> buildQfnGlyphs(const OutlineSource& font, const QfnOptions& options,
                                         const std::function<void(int code)>& progress) {
-  std::vector<std::string> glyphs;
-  for (int code = 32; code <= options.lastCode; ++code) {
-    if (progress) progress(code);
-    glyphs.push_back(withSeeds(canvas, code, qfnOutline(font, code, options)));
-  }
+  std::vector<std::string> glyphs(static_cast<size_t>(options.lastCode - 31));
+  for (size_t i = 0; i < glyphs.size(); ++i)
+    glyphs[i] = qfnOutline(font, 32 + static_cast<int>(i), options);
+  std::mutex progressLock;
+  int done = 0;
+  forEachIndex(glyphs.size(), [&](size_t i) {
+    glyphs[i] = withSeeds(glyphs[i], fullGrid());
+    const std::lock_guard lock(progressLock);
+    if (progress) progress(32 + done);
+    ++done;
+  });
   return glyphs;
 }
 

@@ -1,21 +1,16 @@
 // Builds a QFN outline font: each glyph's contours flattened into moves and
-// lines on the 0 to 63 grid, its advance width, and fill seeds chosen by
-// drawing the outline on the emulated machine at every scale and angle the
-// demonstration uses: a seed may land on the outline (it then paints
-// nothing) or inside ink, never outside or in a hole; seeds are added until
-// every ink region is reached.
+// lines on the 0 to 63 grid, its advance width, and fill seeds chosen over
+// the full grid of scales and angles (qfn_seeds, qfn_check).
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "tools/fontc/glyph_canvas.hpp"
 #include "tools/fontc/outline_source.hpp"
+#include "tools/fontc/qfn_seeds.hpp"
 
 namespace mq::fontc {
-
-constexpr int kQfnGrid = 64;
 
 struct QfnOptions {
   int em = 52;         // grid units per em
@@ -27,13 +22,9 @@ struct QfnOptions {
 // Throws FontError when a point falls outside the grid.
 std::string qfnOutline(const OutlineSource& font, int code, const QfnOptions& options);
 
-// The same data with fill entries appended; throws FontError naming the
-// glyph when some ink region cannot be reached safely.
-std::string withSeeds(GlyphCanvas& canvas, int code, const std::string& outline);
-
-// All glyphs from code 32; `progress` hears each code.
-std::vector<std::string> buildQfnGlyphs(GlyphCanvas& canvas, const OutlineSource& font,
-                                        const QfnOptions& options,
+// All glyphs from code 32, seeded over the full grid on a few threads;
+// `progress` hears how many are done, as the code 31 + that count.
+std::vector<std::string> buildQfnGlyphs(const OutlineSource& font, const QfnOptions& options,
                                         const std::function<void(int code)>& progress = {});
 
 }  // namespace mq::fontc

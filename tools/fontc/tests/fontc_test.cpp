@@ -1,6 +1,7 @@
-// The font tool: box decomposition, file framing and its errors, the fill
-// check's verdicts on hand-made glyphs, the Hercules font source, and the
-// demonstration's two fonts rebuilt byte for byte from Liberation Sans.
+// The font tool: box decomposition, file framing and its errors, the
+// Hercules font source, and the demonstration's box font rebuilt byte for
+// byte from Liberation Sans, its "0" without nubs. The QFN side has its own
+// file, qfn_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,15 +17,16 @@
 #include "tools/fontc/herc_font.hpp"
 #include "tools/fontc/qfn_builder.hpp"
 #include "tools/fontc/qfn_check.hpp"
+#include "tools/fontc/tests/liberation_sans.hpp"
 
 namespace mq::fontc {
 namespace {
 
 using namespace std::string_literals;
 namespace fs = std::filesystem;
+using testing::kLiberationSans;
 
 const fs::path kSourceDir = MQ_SOURCE_DIR;
-const fs::path kLiberationSans = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
 
 using Grid = std::vector<std::vector<bool>>;
 
@@ -101,58 +103,13 @@ TEST(FontcFiles, AMissingOrBadOutlineFontIsAFontError) {
   EXPECT_THROW(OutlineSource(notAFont.string()), FontError);
 }
 
-// The check on hand-made glyphs: a square of 40 units, with a square hole
-// of 20 inside when `hole`, and the given fill entries.
-std::string squareGlyph(bool hole, const std::string& fills) {
-  std::string g = "\x30\x00\x80\x80\x28\x00\x28\x28\x00\x28\x00\x00"s;
-  if (hole) g += "\x8A\x8A\x1E\x0A\x1E\x1E\x0A\x1E\x0A\x0A"s;
-  return g + fills;
-}
-
-TEST(FontcCheck, JudgesLeaksHolesAndUnfilledRegions) {
-  GlyphCanvas canvas;
-  struct Case {
-    std::string glyph;
-    std::string failure;  // "" when the glyph passes
-  } cases[] = {
-      {squareGlyph(false, "\x54\x54"), ""},      {squareGlyph(true, "\x45\x45"), ""},
-      {squareGlyph(false, ""), "unfilled"},      {squareGlyph(true, "\x54\x54"), "hole"},
-      {squareGlyph(false, "\x7C\x7C"), "leaks"},
-  };
-  for (const Case& c : cases) {
-    canvas.setQfnGlyphs({""s, c.glyph});
-    const auto failures = checkQfnGlyph(canvas, 33, c.glyph);
-    if (c.failure.empty()) {
-      EXPECT_TRUE(failures.empty()) << describe(failures.front());
-      continue;
-    }
-    ASSERT_FALSE(failures.empty()) << c.failure;
-    EXPECT_NE(describe(failures.front()).find(c.failure), std::string::npos)
-        << describe(failures.front());
-  }
-}
-
-TEST(FontcSeeds, TheBuilderSeedsARingButNotItsHole) {
-  GlyphCanvas canvas;
-  const std::string ring = squareGlyph(true, "");
-  const std::string seeded = withSeeds(canvas, 33, ring);
-  ASSERT_GT(seeded.size(), ring.size());
-  canvas.setQfnGlyphs({""s, seeded});
-  EXPECT_TRUE(checkQfnGlyph(canvas, 33, seeded).empty());
-}
-
 TEST(FontcHerc, TheCommittedTableIsTheDerivedOne) {
   const auto bytes = readFileBytes(kSourceDir / "text/hercfont.cpp");
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
             hercFontSource(deriveHercFont(pc::kBiosFont8x14)));
 }
 
-class FontcDemoFonts : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!fs::exists(kLiberationSans)) GTEST_SKIP() << "Liberation Sans is not installed";
-  }
-};
+using FontcDemoFonts = testing::WithLiberationSans;
 
 TEST_F(FontcDemoFonts, GlyphsOffTheGridAndShortRecordsAreRefused) {
   const OutlineSource font(kLiberationSans.string());
@@ -200,14 +157,6 @@ TEST_F(FontcDemoFonts, Helv12ZeroHasStraightSidesAndTheDigitsWidth) {
 TEST_F(FontcDemoFonts, Helv12IsRebuiltByteForByte) {
   const OutlineSource font(kLiberationSans.string());
   EXPECT_EQ(buildGfn(font, GfnOptions{}), readFileBytes(kSourceDir / "data/HELV12.GFN"));
-}
-
-TEST_F(FontcDemoFonts, HelvIsRebuiltByteForByteAndPassesTheCheck) {
-  const OutlineSource font(kLiberationSans.string());
-  GlyphCanvas canvas;
-  const auto glyphs = buildQfnGlyphs(canvas, font, QfnOptions{});
-  EXPECT_TRUE(checkQfnFont(canvas, glyphs).empty());
-  EXPECT_EQ(joinQfnRecords(glyphs), readFileBytes(kSourceDir / "data/HELV.QFN"));
 }
 
 }  // namespace
