@@ -48,8 +48,7 @@ void allocateImplicit(Vm& vm, ArrayData& array, const ImplicitBounds& bounds) {
 uint32_t Compiler::emit(OperationPtr op) {
   // Every operation costs at least its dispatch, one integer operation, so
   // that no loop runs without emulated time passing.
-  op->costNs = static_cast<uint32_t>(
-      std::clamp<uint64_t>(cost_, costs_.integerOpNs, UINT32_MAX));
+  op->costNs = static_cast<uint32_t>(std::clamp<uint64_t>(cost_, costs_.integerOpNs, UINT32_MAX));
   cost_ = 0;
   op->line = statementPos_.line;
   op->lineNumber = lineNumber_;
@@ -382,14 +381,14 @@ void Compiler::statement(const Stmt& s) {
         Var v;
         v.where = Var::Constant;
         v.type = t;
-        Vm* none = nullptr;
+        Vm& none = constantContext();
         if (!value->isConstant()) fail(d.pos, "Overflow");
         if (isStringType(t))
-          v.constText = value->evalStr(*none);
+          v.constText = value->evalStr(none);
         else if (isIntegral(t))
-          v.constNumber = value->evalInt(*none);
+          v.constNumber = value->evalInt(none);
         else
-          v.constNumber = value->evalNum(*none);
+          v.constNumber = value->evalNum(none);
         const std::string key = d.name + suffixOf(t);
         if (scope().vars.contains(key) || scope().asNames.contains(d.name))
           fail(d.pos, "Duplicate definition");
@@ -631,12 +630,25 @@ void Compiler::call(const Stmt& s) {
     return;
   }
   const NativeRoutine* r = registry_.find(s.name);
-  if (!r) fail(s.pos, "Subprogram not defined");
-  if (r->params.size() != s.args.size()) fail(s.pos, "Argument-count mismatch");
+  if (!r || r->result != Type::None) fail(s.pos, "Subprogram not defined");
+  std::vector<ops::NativeArgument> args = nativeArguments(*r, s.args, s.pos);
+  cost_ += costs_.routineCallNs;
+  auto shared = std::make_shared<std::vector<ops::NativeArgument>>(std::move(args));
+  emit(ops::statement({}, [r, shared](Vm& vm, Args&) {
+    NativeCall call(vm, ops::evaluateNative(vm, *shared));
+    r->body(call);
+  }));
+}
+
+std::vector<ops::NativeArgument> Compiler::nativeArguments(const NativeRoutine& r,
+                                                           const std::vector<ast::ExprPtr>& given,
+                                                           ast::Pos pos) {
+  if (r.params.size() != given.size()) fail(pos, "Argument-count mismatch");
   std::vector<ops::NativeArgument> args;
-  for (size_t i = 0; i < s.args.size(); ++i) {
-    const NativeParam& param = r->params[i];
-    const Expr& a = *s.args[i];
+  for (size_t i = 0; i < given.size(); ++i) {
+    const NativeParam& param = r.params[i];
+    if (!given[i]) fail(pos, "Expected: expression");
+    const Expr& a = *given[i];
     ops::NativeArgument arg;
     if (param.byReference) {
       if (!isVariable(a)) fail(a.pos, "Parameter type mismatch");
@@ -652,12 +664,7 @@ void Compiler::call(const Stmt& s) {
     }
     args.push_back(std::move(arg));
   }
-  cost_ += costs_.routineCallNs;
-  auto shared = std::make_shared<std::vector<ops::NativeArgument>>(std::move(args));
-  emit(ops::statement({}, [r, shared](Vm& vm, Args&) {
-    NativeCall call(vm, ops::evaluateNative(vm, *shared));
-    r->body(call);
-  }));
+  return args;
 }
 
 void Compiler::ifStatement(const Stmt& s) {

@@ -173,8 +173,8 @@ Type Compiler::declType(const ast::Decl& d, int& fixed, int& record) {
   if (d.asType == Type::Fixed) {
     NodePtr n = convert(expr(*d.fixedLength), Type::Long, d.pos);
     if (!n->isConstant()) fail(d.pos, "Invalid constant");
-    Vm* none = nullptr;
-    const int32_t length = n->evalInt(*none);
+    Vm& none = constantContext();
+    const int32_t length = n->evalInt(none);
     if (length < 1 || length > 32767) fail(d.pos, "Illegal number");
     fixed = length;
   }
@@ -343,7 +343,7 @@ NodePtr Compiler::convert(NodePtr n, Type to, ast::Pos pos) {
   if (from == to || (isStringType(from) && isStringType(to))) return n;
   if (isStringType(from) || isStringType(to) || !isNumeric(from) || !isNumeric(to))
     fail(pos, "Type mismatch");
-  Vm* none = nullptr;
+  Vm& none = constantContext();
   const bool constant = n->isConstant();
   NodePtr result;
   if (isIntegral(from) && isIntegral(to)) {
@@ -366,8 +366,8 @@ NodePtr Compiler::convert(NodePtr n, Type to, ast::Pos pos) {
   // Fold a constant's conversion now; one that overflows is the program's
   // error when it runs, as it is where the constant is used.
   try {
-    if (isIntegral(to)) return std::make_unique<IntConst>(to, result->evalInt(*none));
-    return std::make_unique<NumConst>(to, result->evalNum(*none));
+    if (isIntegral(to)) return std::make_unique<IntConst>(to, result->evalInt(none));
+    return std::make_unique<NumConst>(to, result->evalNum(none));
   } catch (const basic::BasicError&) {
     return result;
   }
@@ -410,17 +410,17 @@ bool isLogic(Op op) { return op >= Op::And && op <= Op::Imp; }
 
 // A constant subtree computed now; an error is left for the run.
 NodePtr fold(NodePtr n) {
-  Vm* none = nullptr;
+  Vm& none = constantContext();
   try {
     switch (n->type) {
       case Type::Integer:
       case Type::Long:
-        return std::make_unique<IntConst>(n->type, n->evalInt(*none));
+        return std::make_unique<IntConst>(n->type, n->evalInt(none));
       case Type::Single:
       case Type::Double:
-        return std::make_unique<NumConst>(n->type, n->evalNum(*none));
+        return std::make_unique<NumConst>(n->type, n->evalNum(none));
       default:
-        return std::make_unique<StrConst>(n->evalStr(*none));
+        return std::make_unique<StrConst>(n->evalStr(none));
     }
   } catch (const basic::BasicError&) {
     return n;
@@ -451,6 +451,16 @@ NodePtr Compiler::expr(const Expr& e) {
           return callFunction(f->second, e);
         }
         if (e.text.starts_with("FN")) fail(e.pos, "Function not defined");
+        // A native function's registered name carries its suffix, as SHOUT$.
+        const NativeRoutine* r = registry_.find(e.suffix ? e.text + e.suffix : e.text);
+        if (r && r->result != Type::None) {
+          auto call = std::make_unique<ops::NativeFunction>();
+          call->type = r->result;
+          call->routine = r;
+          call->args = nativeArguments(*r, e.args, e.pos);
+          cost_ += costs_.routineCallNs;
+          return call;
+        }
         return read(place(e));
       }
       if (Var* v = findVar(e.parts[0], e.parts.size() == 1 ? e.suffix : 0, e.implicitType);

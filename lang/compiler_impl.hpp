@@ -127,6 +127,9 @@ class Compiler {
   std::vector<ops::Binding> bindings(int index, const std::vector<ast::ExprPtr>& args,
                                      ast::Pos pos);
   std::optional<int> procedureNamed(const std::string& name) const;
+  std::vector<ops::NativeArgument> nativeArguments(const NativeRoutine& r,
+                                                   const std::vector<ast::ExprPtr>& args,
+                                                   ast::Pos pos);
 
   // ---- builtins.cpp ----
   NodePtr builtin(const ast::Expr& e);  // null when the name is no built-in function

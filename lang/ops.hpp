@@ -301,4 +301,20 @@ struct NativeArgument {
 };
 std::vector<NativeCall::Argument> evaluateNative(Vm& vm, std::vector<NativeArgument>& args);
 
+// A native routine called as a function, its result of the registry's type.
+struct NativeFunction : Node {
+  const NativeRoutine* routine = nullptr;
+  std::vector<NativeArgument> args;
+  NativeCall call(Vm& vm) {
+    NativeCall c(vm, evaluateNative(vm, args));
+    routine->body(c);
+    return c;
+  }
+  int32_t evalInt(Vm& vm) override {
+    return nodes::checkIn(type, static_cast<int64_t>(std::nearbyint(call(vm).resultNumber())));
+  }
+  double evalNum(Vm& vm) override { return nodes::checkReal(type, call(vm).resultNumber()); }
+  std::string evalStr(Vm& vm) override { return call(vm).resultText(); }
+};
+
 }  // namespace mq::lang::ops

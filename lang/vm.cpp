@@ -23,6 +23,11 @@ size_t stringTotal(const std::vector<std::string>& strings) {
 
 }  // namespace
 
+Vm& constantContext() {
+  alignas(Vm) static unsigned char storage[sizeof(Vm)];
+  return *reinterpret_cast<Vm*>(storage);
+}
+
 Vm::Vm(const Program& program, pc::Machine& machine)
     : program_(program), machine_(machine), ram_(machine.conventionalMemory()) {
   std::fill(ram_ + kDgroupBase, ram_ + kDgroupBase + 0x10000, uint8_t{0});

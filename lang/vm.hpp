@@ -35,6 +35,10 @@ constexpr size_t kMaxStringLength = 32767;
 // one does for procedures without locals.
 constexpr int kMaxCallDepth = 1000;
 
+// What constant nodes evaluate in while the compiler folds them: they read
+// nothing of a run, so no machine stands behind it.
+Vm& constantContext();
+
 class Vm {
  public:
   struct Frame {

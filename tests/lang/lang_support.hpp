@@ -39,10 +39,10 @@ inline std::filesystem::path scratchFolder() {
 // Runs `source` until it ends or the script (default: a minute of emulated
 // time) is over.
 inline Outcome runBasic(const std::string& source, const std::string& script = "wait 60",
-                        std::filesystem::path folder = {}) {
+                        std::filesystem::path folder = {},
+                        const Registry& registry = Registry::standard()) {
   Outcome outcome;
   Program program;
-  const Registry registry = Registry::standard();
   const pc::SpeedProfile speed = pc::SpeedProfile::named("at");
   const auto loader = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
   if (auto error = build("TEST.BAS", source, loader, registry, speed, program)) {
