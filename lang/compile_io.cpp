@@ -589,8 +589,15 @@ void Compiler::runTimeStatement(const Stmt& s) {
   } else if (k == "RANDOMIZE") {
     atMost(1);
     if (!s.args.empty() && s.args[0]) a.push_back(real(*s.args[0]));
+    // Without a seed the period's run time asks for one.
     emit(ops::statement(std::move(a), [](Vm& vm, Args& x) {
-      basic::Randomize(x.empty() ? basic::Timer() : x[0]->evalNum(vm));
+      if (!x.empty()) {
+        basic::Randomize(x[0]->evalNum(vm));
+        return;
+      }
+      const std::vector<std::string> seed =
+          basic::InputFields("Random-number seed (-32768 to 32767)", true, false, {true});
+      basic::Randomize(basic::Val(seed[0]));
     }));
   } else if (k == "KILL" || k == "CHDIR" || k == "MKDIR" || k == "RMDIR" || k == "FILES") {
     atMost(1);

@@ -597,11 +597,20 @@ void Compiler::dim(const Stmt& s) {
                             : t == Type::Record ? out_.records[record].size
                                                 : scalarSize(t);
     const bool redim = s.variant == 1;
-    emit(ops::statement(std::move(bounds), [ref, t, elementSize, record, dims, redim](Vm& vm,
-                                                                                      Args& x) {
+    const bool preserve = s.flag;
+    emit(ops::statement(std::move(bounds), [ref, t, elementSize, record, dims, redim, preserve](
+                                               Vm& vm, Args& x) {
       ArrayData& arr = ref.get(vm);
+      // REDIM PRESERVE keeps the elements in their order of storage.
+      std::string keptBytes;
+      std::vector<std::string> keptStrings;
       if (arr.allocated) {
         if (!redim) RaiseError(basic::kErrDuplicateDefinition);
+        if (preserve) {
+          keptBytes.assign(reinterpret_cast<const char*>(vm.at(arr.address)),
+                           static_cast<size_t>(arr.total) * static_cast<size_t>(arr.elementSize));
+          keptStrings = arr.strings;
+        }
         vm.eraseArray(arr);
       }
       arr.element = t;
@@ -616,6 +625,13 @@ void Compiler::dim(const Stmt& s) {
         arr.count[i] = static_cast<int32_t>(std::min<int64_t>(int64_t{high} - low + 1, INT32_MAX));
       }
       vm.allocateArray(arr);
+      if (preserve) {
+        const size_t bytes =
+            std::min(keptBytes.size(), static_cast<size_t>(arr.total) * arr.elementSize);
+        std::memcpy(vm.at(arr.address), keptBytes.data(), bytes);
+        for (size_t i = 0; i < keptStrings.size() && i < arr.strings.size(); ++i)
+          vm.assignString(arr.strings[i], std::move(keptStrings[i]));
+      }
     }));
   }
 }

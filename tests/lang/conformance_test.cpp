@@ -202,6 +202,9 @@ const Case kArrays[] = {
     {"RedimClearsAndErase",
      "DIM a(5): a(1) = 3: REDIM a(8): PRINT a(1); UBOUND(a)\nERASE a: REDIM a(2): PRINT UBOUND(a)",
      " 0  8\n 2"},
+    {"RedimPreserve",
+     "REDIM a(2): a(1) = 7: a(2) = 8: REDIM PRESERVE a(4): PRINT a(1); a(2); UBOUND(a)",
+     " 7  8  4"},
     {"StringArrays", "DIM n$(2): n$(0) = \"a\": n$(2) = \"c\": PRINT n$(0) + n$(1) + n$(2)", "ac"},
     {"ColumnMajorLayout",
      "DIM a%(1, 1)\na%(0, 0) = 1: a%(1, 0) = 2: a%(0, 1) = 3\nPRINT VARPTR(a%(1, 0)) - "

@@ -123,6 +123,11 @@ TEST(Input, BackspaceEditsTheLine) {
   EXPECT_EQ(r.screen, "? abc,7\nabc 7");
 }
 
+TEST(Input, RandomizeWithoutASeedAsksForOne) {
+  const testing::Outcome r = runBasic("RANDOMIZE\nPRINT \"ok\"", "type \"42\"\nkey enter\nwait 1");
+  EXPECT_EQ(r.screen, "Random-number seed (-32768 to 32767)? 42\nok");
+}
+
 TEST(Inkey, GivesTheKeysAsTheyCome) {
   const testing::Outcome r = runBasic(
       "DO: k$ = INKEY$: LOOP UNTIL k$ <> \"\"\nPRINT ASC(k$)\nDO: k$ = INKEY$: LOOP UNTIL k$ <> "
