@@ -17,6 +17,8 @@ struct BuildCase {
   const char* message;  // the first line of the error text
 };
 
+void PrintTo(const BuildCase& c, std::ostream* os) { *os << c.name; }
+
 class SyntaxErrors : public ::testing::TestWithParam<BuildCase> {};
 
 TEST_P(SyntaxErrors, AreReportedBeforeTheRunWithTheirPlace) {
@@ -64,6 +66,8 @@ struct RunCase {
   const char* message;
   int status;
 };
+
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 
 class RunTimeErrors : public ::testing::TestWithParam<RunCase> {};
 
