@@ -9,6 +9,7 @@
 #include <string>
 
 #include "basic/basic.hpp"
+#include "demo/mqdemo.hpp"
 #include "demo/tours.hpp"
 #include "draw/blocks.hpp"
 #include "draw/lines.hpp"
@@ -61,7 +62,12 @@ void drawPanScreen() {
 
 }  // namespace
 
+// On the EGA's monochrome screen the palette registers pick video and
+// intensity for each pixel value, and these colour values would leave most
+// of the screen black: the mode's own palette stays there, as the PCX
+// display keeps it.
 void ResetPalette() {
+  if (demoState().AdapterCode == video::kDisplayEgaMono) return;
   for (int16_t reg = 0; reg < kPaletteRegisters; ++reg) {
     video::SetPaletteVE(reg, kTourPalette[reg]);
   }

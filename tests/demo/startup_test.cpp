@@ -214,6 +214,32 @@ TEST(StartUp, TheTitleAndAMenuShowOnAMonochromeDisplay) {
   }
 }
 
+// After tour 1 has restored its palette, the title shows again on a
+// monochrome display.
+TEST(StartUp, TheTitleShowsAgainAfterThePcxTourOnAMonochromeDisplay) {
+  TempFolder folder;
+  folder.addDemoFiles();
+  for (const char* profile : {"ega-mono", "vga-mono"}) {
+    SCOPED_TRACE(profile);
+    DemoRun demo{pc::Profile::named(profile), folder.path(), "/NODELAY"};
+    TourHost host;
+    double title = 0;
+    host.typeAt(70 * 3, '1');
+    for (int second : {10, 17, 34}) host.typeAt(70 * second, ' ');
+    host.at(70 * 45, [&](pc::Machine& m) {
+      pc::Frame frame;
+      m.render(frame);
+      title = litShare(frame, 0, 250, 640, 350);
+      throw pc::HostStop{};
+    });
+    demo.machine.setHost(&host);
+    pc::RunScope scope{demo.state};
+    EXPECT_THROW(DemoMain(), pc::HostStop);
+    demo.machine.setHost(nullptr);
+    EXPECT_GT(title, 0.5);
+  }
+}
+
 struct SettledStartUp {
   const char* profile;
   std::string tail;
