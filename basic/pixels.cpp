@@ -6,8 +6,10 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "basic/screen_state.hpp"
+#include "pc/bus.hpp"
 
 namespace mq::basic::detail {
 namespace {
@@ -31,8 +33,12 @@ constexpr uint16_t kHerculesBank = 0x2000;
 
 pc::Machine& bus() { return pc::machine(); }
 
+template <class Access>
+void setRegister(Access& access, uint16_t indexPort, uint8_t index, uint8_t value) {
+  access.outw(indexPort, static_cast<uint16_t>(index | (value << 8)));
+}
 void setRegister(uint16_t indexPort, uint8_t index, uint8_t value) {
-  bus().outw(indexPort, static_cast<uint16_t>(index | (value << 8)));
+  setRegister(bus(), indexPort, index, value);
 }
 
 // Each byte with its bits in the opposite order.
@@ -86,16 +92,30 @@ class PlanarPort : public PixelPort {
     return colourOf(planes);
   }
 
+  // The bytes between the first and the last take every bit from the
+  // value: no latches needed, one string store.
   void span(int y, int x1, int x2, int colour) override {
     const uint8_t value = planeBits(colour);
+    pc::Bus b{pc::machine()};
     int lastMask = -1;
-    forEachByte(y, x1, x2, [&](uint16_t offset, uint8_t mask) {
-      if (mask != lastMask) setRegister(kGcIndexPort, GcBitMask, mask);
+    auto oneByte = [&](uint16_t offset, uint8_t mask) {
+      if (mask != lastMask) setRegister(b, kGcIndexPort, GcBitMask, mask);
       lastMask = mask;
-      // A whole byte takes every bit from the value: no latches needed.
-      if (mask != kAllBits) bus().read(segment_, offset);
-      bus().write(segment_, offset, value);
-    });
+      if (mask != kAllBits) b.read(segment_, offset);
+      b.write(segment_, offset, value);
+    };
+    const uint16_t rowStart = address(0, y);
+    const int first = x1 >> 3;
+    const int last = x2 >> 3;
+    oneByte(static_cast<uint16_t>(rowStart + first),
+            byteMask(x1, first == last ? x2 : first * 8 + 7));
+    if (last - first > 1) {
+      if (lastMask != kAllBits) setRegister(b, kGcIndexPort, GcBitMask, kAllBits);
+      lastMask = kAllBits;
+      b.storeBytes(segment_, static_cast<uint16_t>(rowStart + first + 1),
+                   static_cast<uint32_t>(last - first - 1), value);
+    }
+    if (last > first) oneByte(static_cast<uint16_t>(rowStart + last), byteMask(last * 8, x2));
   }
 
   // A tile row is one pattern byte per plane: write mode 0, one plane at a
@@ -145,25 +165,29 @@ class PlanarPort : public PixelPort {
 
   // Read mode 1 compares eight pixels at once with the border colour.
   void borderBits(int y, int border, std::vector<uint64_t>& words) override {
-    setRegister(kGcIndexPort, GcColorCompare, planeBits(border));
-    setRegister(kGcIndexPort, GcColorDontCare, usedPlanes());
-    setRegister(kGcIndexPort, GcMode, kReadMode1);
-    const uint16_t rowStart = address(0, y);
-    for (int byte = 0; byte < mode_.width / 8; ++byte) {
-      const uint8_t match = bus().read(segment_, static_cast<uint16_t>(rowStart + byte));
+    pc::Bus b{pc::machine()};
+    setRegister(b, kGcIndexPort, GcColorCompare, planeBits(border));
+    setRegister(b, kGcIndexPort, GcColorDontCare, usedPlanes());
+    setRegister(b, kGcIndexPort, GcMode, kReadMode1);
+    const int bytes = mode_.width / 8;
+    row_.resize(static_cast<size_t>(bytes));
+    b.readBytes(segment_, address(0, y), static_cast<uint32_t>(bytes), row_.data());
+    for (int byte = 0; byte < bytes; ++byte) {
       // Video bit 7 is the leftmost pixel; the words keep pixel x at bit x.
-      const uint64_t bits = kReversedBits[match];
+      const uint64_t bits = kReversedBits[row_[static_cast<size_t>(byte)]];
       words[static_cast<size_t>(byte / 8)] |= bits << ((byte % 8) * 8);
     }
     // Back to the write mode that begin() set, for the spans that follow.
-    setRegister(kGcIndexPort, GcMode, kWriteMode2);
-    setRegister(kGcIndexPort, GcColorDontCare, kAllPlanes);
+    setRegister(b, kGcIndexPort, GcMode, kWriteMode2);
+    setRegister(b, kGcIndexPort, GcColorDontCare, kAllPlanes);
   }
 
  private:
   uint16_t address(int x, int y) const {
     return static_cast<uint16_t>(y * mode_.bytesPerRow + (x >> 3));
   }
+
+  std::vector<uint8_t> row_;  // a row's colour-compare bytes
 
   template <class Body>
   void forEachByte(int y, int x1, int x2, Body body) {

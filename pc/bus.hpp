@@ -114,6 +114,42 @@ class Bus {
     }
   }
 
+  // A string load into a buffer (as a routine reads a row) and a string
+  // store of one value (REP STOSB): `count` reads or writes from
+  // segment:offset upward, the offset wrapping within the segment. Stretches
+  // inside the planes with no event due in them go at once.
+  void readBytes(uint16_t segment, uint16_t offset, uint32_t count, uint8_t* out) {
+    while (count > 0) {
+      uint32_t plane = 0;
+      const uint32_t stretch = planarRun(segment, offset, count, videoByteNs_, plane);
+      if (stretch == 0) {
+        *out++ = read(segment, offset++);
+        --count;
+        continue;
+      }
+      planes().readRun(plane, stretch, out);
+      pending_ += uint64_t{videoByteNs_} * stretch;
+      offset = static_cast<uint16_t>(offset + stretch);
+      out += stretch;
+      count -= stretch;
+    }
+  }
+  void storeBytes(uint16_t segment, uint16_t offset, uint32_t count, uint8_t value) {
+    while (count > 0) {
+      uint32_t plane = 0;
+      const uint32_t stretch = planarRun(segment, offset, count, videoByteNs_, plane);
+      if (stretch == 0) {
+        write(segment, offset++, value);
+        --count;
+        continue;
+      }
+      planes().storeRun(plane, stretch, value);
+      pending_ += uint64_t{videoByteNs_} * stretch;
+      offset = static_cast<uint16_t>(offset + stretch);
+      count -= stretch;
+    }
+  }
+
   // A run of drawing's pixel steps, as lines make them; see below.
   class MaskedWrites;
 
@@ -143,6 +179,19 @@ class Bus {
     const uint64_t pairNs = uint64_t{2} * videoByteNs_;
     if (pending_ + n * pairNs >= budget_)
       n = budget_ > pending_ ? (budget_ - pending_ - 1) / pairNs : 0;
+    return static_cast<uint32_t>(n);
+  }
+
+  // How many of the next `count` accesses of `eachNs` from segment:offset
+  // stay inside the planes without the offset wrapping and end before the
+  // next event; `plane` is then the first one's offset in the planes.
+  uint32_t planarRun(uint16_t segment, uint16_t offset, uint32_t count, uint32_t eachNs,
+                     uint32_t& plane) {
+    if (!planes().inWindow(Machine::physical(segment, offset), plane)) return 0;
+    uint64_t n = std::min<uint64_t>(count, 0x10000u - offset);
+    n = std::min<uint64_t>(n, video::kPlaneSize - plane);
+    if (pending_ + n * eachNs >= budget_)
+      n = budget_ > pending_ ? (budget_ - pending_ - 1) / eachNs : 0;
     return static_cast<uint32_t>(n);
   }
 

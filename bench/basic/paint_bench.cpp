@@ -1,12 +1,16 @@
-// PAINT on a full 640 x 350 screen and on a serpentine maze, beside
-// OpenCV's floodFill of the same picture as an 8-bit image when OpenCV is
-// there. Each iteration repaints the whole region in the other colour.
+// PAINT on a full 640 x 350 screen, inside squares of 100, 200 and 340
+// pixels and on a serpentine maze, each judged against OpenCV's floodFill
+// (4-connected) of the same picture as an 8-bit image when OpenCV is there;
+// bench/peers.hpp prints the ratios at the end. Each iteration repaints the
+// whole region in the other colour.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "basic/basic.hpp"
+#include "bench/peers.hpp"
 #include "pc/run.hpp"
 
 #ifdef MQ_HAVE_OPENCV
@@ -45,6 +49,11 @@ struct Screen9 {
   }
 };
 
+// A square's border from (0, 0), `side` pixels wide and high.
+bool onSquareBorder(int x, int y, int side) {
+  return x < side && y < side && (x == 0 || y == 0 || x == side - 1 || y == side - 1);
+}
+
 void paintLoop(benchmark::State& state, Screen9& screen) {
   int colour = 1;
   for (auto _ : state) {
@@ -67,6 +76,15 @@ void BM_BasicPaintMaze(benchmark::State& state) {
   paintLoop(state, screen);
 }
 BENCHMARK(BM_BasicPaintMaze)->Unit(benchmark::kMillisecond);
+
+void BM_BasicPaintSquare(benchmark::State& state) {
+  Screen9 screen;
+  const auto side = static_cast<int>(state.range(0));
+  mq::basic::Line(mq::basic::Coord(0, 0), mq::basic::Coord(side - 1, side - 1), kWall,
+                  mq::basic::LineShape::Box);
+  paintLoop(state, screen);
+}
+BENCHMARK(BM_BasicPaintSquare)->Arg(100)->Arg(200)->Arg(340)->Unit(benchmark::kMillisecond);
 
 #ifdef MQ_HAVE_OPENCV
 
@@ -95,6 +113,26 @@ void BM_OpenCvFloodFillMaze(benchmark::State& state) {
   floodLoop(state, image);
 }
 BENCHMARK(BM_OpenCvFloodFillMaze)->Unit(benchmark::kMillisecond);
+
+void BM_OpenCvFloodFillSquare(benchmark::State& state) {
+  cv::Mat image(kHeight, kWidth, CV_8UC1, cv::Scalar(0));
+  const auto side = static_cast<int>(state.range(0));
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      if (onSquareBorder(x, y, side)) image.at<uint8_t>(y, x) = kWall;
+    }
+  }
+  floodLoop(state, image);
+}
+BENCHMARK(BM_OpenCvFloodFillSquare)->Arg(100)->Arg(200)->Arg(340)->Unit(benchmark::kMillisecond);
+
+const bool kJudged = [] {
+  for (const char* region : {"FullScreen", "Maze", "Square/100", "Square/200", "Square/340"}) {
+    mq::bench::judge(std::string("BM_BasicPaint") + region,
+                     std::string("BM_OpenCvFloodFill") + region);
+  }
+  return true;
+}();
 
 #endif
 

@@ -46,6 +46,12 @@ class PlanarBus {
   uint8_t read(uint16_t offset) { return memory.read(offset, path_); }
   void write(uint16_t offset, uint8_t value) { memory.write(offset, value, path_); }
   void move(uint32_t from, uint32_t to, uint32_t count) { memory.move(from, to, count, path_); }
+  void readRun(uint32_t from, uint32_t count, uint8_t* out) {
+    memory.readRun(from, count, path_, out);
+  }
+  void storeRun(uint32_t to, uint32_t count, uint8_t value) {
+    memory.storeRun(to, count, value, path_);
+  }
   void readThenWrite(uint16_t offset, uint8_t value) {
     (void)memory.read(offset, path_);
     memory.write(offset, value, path_);

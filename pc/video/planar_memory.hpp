@@ -134,6 +134,11 @@ class PlanarMemory {
   // and a write as above, the value read being the value written (a string
   // move). Neither range may pass the end of the planes.
   void move(uint32_t from, uint32_t to, uint32_t count, const PlanarPath& path);
+  // `count` reads forward from an offset into `out` (a string load), and
+  // `count` writes of one value forward from an offset (a string store);
+  // the range may not pass the end of the planes.
+  void readRun(uint32_t from, uint32_t count, const PlanarPath& path, uint8_t* out);
+  void storeRun(uint32_t to, uint32_t count, uint8_t value, const PlanarPath& path);
 
   // Inspection and the BIOS's own work, bypassing the latches.
   uint8_t plane(int p, uint16_t offset) const {
@@ -298,6 +303,40 @@ inline void PlanarMemory::move(uint32_t from, uint32_t to, uint32_t count, const
     const uint8_t value = read(static_cast<uint16_t>(from + i), path);
     write(static_cast<uint16_t>(to + i), value, path);
   }
+}
+
+inline void PlanarMemory::readRun(uint32_t from, uint32_t count, const PlanarPath& path,
+                                  uint8_t* out) {
+  if (count == 0) return;
+  // The path in locals: the stores to `out` may alias anything.
+  const PlanarPath local = path;
+  const uint32_t* cells = cells_.data() + from;
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint32_t cell = cells[i];
+    if (!local.colourCompare) {
+      out[i] = static_cast<uint8_t>(cell >> local.readShift);
+    } else {
+      const uint32_t differs = (cell ^ local.compareCells) & local.careCells;
+      const uint32_t anyDiffers = differs | (differs >> 16);
+      out[i] = static_cast<uint8_t>(~(anyDiffers | (anyDiffers >> 8)));
+    }
+  }
+  latches_ = cells[count - 1];
+}
+
+inline void PlanarMemory::storeRun(uint32_t to, uint32_t count, uint8_t value,
+                                   const PlanarPath& path) {
+  // No write loads the latches: every byte takes the same new bits.
+  if (count == 0 || path.writeKind == PlanarPath::kIgnoreWrite) return;
+  uint32_t result = 0;
+  if (path.writeKind == PlanarPath::kConstantWrite) {
+    result = (latches_ & path.keepLatches) ^ path.flipLatches;
+  } else {
+    result = otherWrite(value, path);
+  }
+  uint32_t* cells = cells_.data() + to;
+  const uint32_t planes = path.mapMaskCells;
+  for (uint32_t i = 0; i < count; ++i) cells[i] = writepath::mapMask(cells[i], result, planes);
 }
 
 inline uint32_t PlanarMemory::otherWrite(uint8_t value, const PlanarPath& path) const {

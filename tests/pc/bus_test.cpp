@@ -2,8 +2,8 @@
 // memory and registers afterwards, the same emulated time, and the host's
 // frames at the same moments, for every kind of access a Bus serves itself
 // or hands on, read-modify-writes, drawing's pixel steps one by one and in
-// stretches, and string moves across window edges, offset wraps, system
-// memory and overlapping ranges.
+// stretches, string loads and stores, and string moves across window edges,
+// offset wraps, system memory and overlapping ranges.
 #include "pc/bus.hpp"
 
 #include <gtest/gtest.h>
@@ -70,6 +70,45 @@ void drawingTraffic(Access& bus) {
     if (i % 1001 == 0) bus.outw(0x3CE, static_cast<uint16_t>(0x0003 | ((i & 3) << 11)));
   }
   bus.outw(0x3C4, 0x0F02);
+}
+
+// String loads into a buffer and string stores of one value, as a row is
+// read and a span filled: on the machine byte by byte.
+void readBytes(Machine& m, uint16_t segment, uint16_t offset, uint32_t count, uint8_t* out) {
+  for (uint32_t i = 0; i < count; ++i) out[i] = m.read(segment, static_cast<uint16_t>(offset + i));
+}
+void readBytes(Bus& bus, uint16_t segment, uint16_t offset, uint32_t count, uint8_t* out) {
+  bus.readBytes(segment, offset, count, out);
+}
+void storeBytes(Machine& m, uint16_t segment, uint16_t offset, uint32_t count, uint8_t value) {
+  for (uint32_t i = 0; i < count; ++i) m.write(segment, static_cast<uint16_t>(offset + i), value);
+}
+void storeBytes(Bus& bus, uint16_t segment, uint16_t offset, uint32_t count, uint8_t value) {
+  bus.storeBytes(segment, offset, count, value);
+}
+
+// Rows read in read modes 0 and 1 and filled in every write mode, under
+// map masks, across the window's end, the offset wrap and system memory;
+// what was read is stored back, so that the planes show it.
+template <class Access>
+void rowTraffic(Access& bus) {
+  std::vector<uint8_t> row(700);
+  for (int pass = 0; pass < 400; ++pass) {
+    bus.outw(0x3CE, static_cast<uint16_t>(0x0005 | (pass % 4) << 8 | (pass % 3 == 0) << 11));
+    bus.outw(0x3CE, static_cast<uint16_t>(0x0002 | (pass % 16) << 8));  // colour compare
+    bus.outw(0x3CE, static_cast<uint16_t>(0x0007 | (pass % 5 == 0 ? 0x0B00 : 0x0F00)));
+    bus.outw(0x3CE, static_cast<uint16_t>(0x0001 | (pass % 7 == 0 ? 0x0F00 : 0x0300)));
+    bus.outw(0x3CE, static_cast<uint16_t>(0x0008 | (pass % 2 == 0 ? 0xFF00 : 0x5A00)));
+    bus.outw(0x3C4, static_cast<uint16_t>(0x0002 | (pass % 6 == 0 ? 0x0600 : 0x0F00)));
+    const uint16_t segment = pass % 9 == 0 ? 0x7000 : pass % 2 == 0 ? 0xA000 : 0xA800;
+    const auto offset = static_cast<uint16_t>(pass * 4093);
+    const auto count = static_cast<uint32_t>(pass % 10 == 0 ? 700 : 80);
+    readBytes(bus, segment, offset, count, row.data());
+    storeBytes(bus, segment, static_cast<uint16_t>(offset + 40000), count, row[pass % count]);
+    bus.write(0x7000, static_cast<uint16_t>(pass), row[count - 1]);
+  }
+  bus.outw(0x3C4, 0x0F02);
+  bus.outw(0x3CE, 0x0005);
 }
 
 // Block moves in write mode 1 and in write mode 0 under a map mask.
@@ -220,6 +259,16 @@ TEST(BusAccess, PixelStepsMatchTheMachinesOwnAccesses) {
   {
     Bus bus{viaBus.machine};
     pixelStepTraffic(bus);
+  }
+  expectSame(direct, viaBus);
+}
+
+TEST(BusAccess, StringLoadsAndStoresMatchByteByByteAccesses) {
+  Rig direct, viaBus;
+  rowTraffic(direct.machine);
+  {
+    Bus bus{viaBus.machine};
+    rowTraffic(bus);
   }
   expectSame(direct, viaBus);
 }
