@@ -6,6 +6,7 @@
 #include "basic/files.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "basic/errors.hpp"
@@ -501,6 +502,16 @@ void Field(int number, std::vector<std::pair<int, std::string*>> fields) {
   if (total > f.recordLength) RaiseError(kErrFieldOverflow);
   f.fields = std::move(fields);
   fieldsFromBuffer(f);
+}
+
+void ForgetFields(const std::string* first, size_t count) {
+  if (count == 0 || !pc::hasCurrentRun()) return;
+  const std::less<const std::string*> before;
+  for (auto& [number, f] : table().files) {
+    std::erase_if(f.fields, [&](const std::pair<int, std::string*>& field) {
+      return !before(field.second, first) && before(field.second, first + count);
+    });
+  }
 }
 
 void Get(int number, std::optional<int32_t> record) {

@@ -58,6 +58,9 @@ void PrintFile(int number, std::string_view text, bool newLine = true);  // PRIN
 // FIELD #n, width AS var$, ...: the variables take their parts of the record
 // buffer after each GET and give them to the buffer before each PUT.
 void Field(int number, std::vector<std::pair<int, std::string*>> fields);
+// Unties FIELD variables that are going away (a procedure's locals, an
+// erased array): the buffer no longer reaches them.
+void ForgetFields(const std::string* first, size_t count);
 void Get(int number, std::optional<int32_t> record = {});  // random files
 void Put(int number, std::optional<int32_t> record = {});
 // GET/PUT on a BINARY file: as many bytes as the variable holds.

@@ -632,7 +632,11 @@ std::vector<ops::Binding> Compiler::bindings(int index, const std::vector<ast::E
       NodePtr n;
       if (!p.byVal && isVariable(a)) {
         PlacePtr pl = place(a);
-        if (pl->type == Type::String) {
+        if (pl->type == Type::String && dynamic_cast<places::Element*>(pl.get())) {
+          b.kind = ops::Binding::StringElement;
+          b.place = std::move(pl);
+          b.valueSlot = stringValue++;
+        } else if (pl->type == Type::String) {
           b.kind = ops::Binding::StringRef;
           b.place = std::move(pl);
         } else {

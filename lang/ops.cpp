@@ -9,6 +9,7 @@ struct Evaluated {
   uint64_t bits = 0;  // an address or a value's bytes
   std::string* reference = nullptr;
   ArrayData* array = nullptr;
+  uint32_t index = 0;  // of a string element
   std::string text;
 };
 
@@ -42,9 +43,24 @@ void evaluate(Vm& vm, Binding& b, Evaluated& e) {
     case Binding::StringValue:
       e.text = b.value->evalStr(vm);
       break;
+    case Binding::StringElement: {
+      auto& element = static_cast<places::Element&>(*b.place);
+      ArrayData& array = element.data(vm);
+      e.index = places::elementIndex(vm, array, element.subscripts);
+      e.array = &array;
+      e.text = array.strings[e.index];
+      break;
+    }
     case Binding::ArrayArg:
       e.array = &b.array.get(vm);
       break;
+  }
+}
+
+void copyBack(Vm& vm, Vm::Frame& f, Binding& b, Evaluated& e) {
+  if (b.kind != Binding::StringElement) return;
+  if (e.array->allocated && e.index < e.array->strings.size()) {
+    vm.assignString(e.array->strings[e.index], f.strings[b.valueSlot]);
   }
 }
 
@@ -62,6 +78,7 @@ void bind(Vm& vm, Vm::Frame& f, Binding& b, Evaluated& e) {
       f.stringRefs[b.refSlot] = e.reference;
       break;
     case Binding::StringValue:
+    case Binding::StringElement:
       f.strings[b.valueSlot] = std::move(e.text);
       f.stringRefs[b.refSlot] = &f.strings[b.valueSlot];
       break;
@@ -97,6 +114,7 @@ void invoke(Vm& vm, int index, std::vector<Binding>& bindings,
     }
   } guard{vm, returnPc};
   vm.execute(vm.program().procedures[index].entry);
+  for (size_t i = 0; i < bindings.size(); ++i) copyBack(vm, vm.frame(), bindings[i], values[i]);
   if (result) result(vm.frame());
 }
 

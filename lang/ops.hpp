@@ -240,7 +240,17 @@ OperationPtr statement(nodes::Args args, F f) {
 
 // How one argument reaches a procedure's frame.
 struct Binding {
-  enum Kind : uint8_t { NumberRef, NumberValue, StringRef, StringValue, ArrayArg, RecordRef };
+  // A string array element goes in as a copy and comes back at the call's
+  // end (its array may be erased or moved meanwhile).
+  enum Kind : uint8_t {
+    NumberRef,
+    NumberValue,
+    StringRef,
+    StringValue,
+    StringElement,
+    ArrayArg,
+    RecordRef
+  };
   Kind kind = NumberValue;
   Type type = Type::Single;
   PlacePtr place;  // NumberRef, StringRef, RecordRef

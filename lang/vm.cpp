@@ -133,6 +133,7 @@ void Vm::enterFrame() {
 void Vm::leaveFrame() {
   Frame& f = *frame_;
   stringBytes_ -= std::min(stringBytes_, stringTotal(f.strings));
+  basic::ForgetFields(f.strings.data(), f.strings.size());
   for (ArrayData& a : f.arrays) eraseArray(a);
   f.strings.clear();
   gosubStack_.resize(f.gosubBase);
@@ -210,6 +211,7 @@ void Vm::allocateArray(ArrayData& a) {
 void Vm::eraseArray(ArrayData& a) {
   if (!a.allocated) return;
   stringBytes_ -= std::min(stringBytes_, stringTotal(a.strings));
+  basic::ForgetFields(a.strings.data(), a.strings.size());
   release(a.address);
   a.strings.clear();
   a.strings.shrink_to_fit();

@@ -188,6 +188,14 @@ const Case kProcedures[] = {
      "FNsq(4); FNmax(2, 7)",
      " 16  7"},
     {"DefFnSeesModuleVariables", "k = 10: DEF FNadd (x) = x + k\nPRINT FNadd(1)", " 11"},
+    {"StringElementsByReference",
+     "DIM SHARED n$(2)\nn$(1) = \"a\": grow n$(1): PRINT n$(1)\nlose n$(2): PRINT \"kept\"\nSUB "
+     "grow (s$)\n s$ = s$ + \"b\"\nEND SUB\nSUB lose (s$)\n ERASE n$: s$ = \"gone\"\nEND SUB",
+     "ab\nkept"},
+    {"FieldsOfALocalAreLetGo",
+     "OPEN \"F.DAT\" FOR RANDOM AS #1 LEN = 4\ntie\nPUT #1, 1: GET #1, 1: PRINT LOF(1)\nSUB tie\n "
+     "FIELD #1, 4 AS l$\n LSET l$ = \"abcd\"\nEND SUB",
+     " 4"},
     {"CallWithoutParentheses", "show 1, \"two\"\nSUB show (a, b$)\n PRINT a; b$\nEND SUB",
      " 1 two"},
 };
