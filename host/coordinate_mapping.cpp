@@ -23,15 +23,10 @@ Rect monitorRect(Size window) {
   return rect;
 }
 
-Rect pictureRect(Size window, Size frame, bool wholeNumberScaling) {
-  const Rect monitor = monitorRect(window);
-  if (!wholeNumberScaling || frame.width <= 0 || frame.height <= 0) return monitor;
-  const int fx = std::max(1, monitor.width / frame.width);
-  const int fy = std::max(1, monitor.height / frame.height);
-  Rect rect{0, 0, fx * frame.width, fy * frame.height};
-  rect.x = (window.width - rect.width) / 2;
-  rect.y = (window.height - rect.height) / 2;
-  return rect;
+Size wholeNumberSize(Size frame, Size target) {
+  if (frame.width <= 0 || frame.height <= 0) return frame;
+  return {frame.width * std::max(1, target.width / frame.width),
+          frame.height * std::max(1, target.height / frame.height)};
 }
 
 namespace {
@@ -47,11 +42,6 @@ int scaleAxis(int position, int start, int length, int range) {
 Point driverPosition(Point window, const Rect& picture, Size driverRange) {
   return {scaleAxis(window.x, picture.x, picture.width, driverRange.width),
           scaleAxis(window.y, picture.y, picture.height, driverRange.height)};
-}
-
-Point driverPosition(Point window, Size windowSize, Size frame, Size driverRange,
-                     bool wholeNumberScaling) {
-  return driverPosition(window, pictureRect(windowSize, frame, wholeNumberScaling), driverRange);
 }
 
 }  // namespace mq::host

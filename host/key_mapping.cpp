@@ -97,10 +97,21 @@ pc::KeyModifiers translateModifiers(Uint16 modifiers) {
           .alt = (modifiers & KMOD_ALT) != 0};
 }
 
-bool isQuitKey(SDL_Keycode code, Uint16 modifiers) {
-  return code == SDLK_F4 && (modifiers & KMOD_ALT) != 0;
+std::optional<WindowKey> windowKey(SDL_Keycode code, Uint16 modifiers) {
+  const bool alt = (modifiers & KMOD_ALT) != 0;
+  switch (code) {
+    case SDLK_F4:
+      return alt ? std::optional(WindowKey::Quit) : std::nullopt;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return alt ? std::optional(WindowKey::Fullscreen) : std::nullopt;
+    case SDLK_F12:
+      return alt ? WindowKey::Turbo : WindowKey::Screenshot;
+    case SDLK_PAUSE:
+      return WindowKey::Pause;
+    default:
+      return std::nullopt;
+  }
 }
-
-bool isScreenshotKey(SDL_Keycode code) { return code == SDLK_F12; }
 
 }  // namespace mq::host

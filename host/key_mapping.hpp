@@ -18,8 +18,14 @@ std::optional<pc::Key> translateKey(SDL_Keycode code, Uint16 modifiers);
 // The shift flags a host modifier state holds (either Shift, Ctrl or Alt key).
 pc::KeyModifiers translateModifiers(Uint16 modifiers);
 
-// The host's own keys, never passed to the program.
-bool isQuitKey(SDL_Keycode code, Uint16 modifiers);  // Alt+F4
-bool isScreenshotKey(SDL_Keycode code);              // F12
+// The window's own keys, never passed to the program.
+enum class WindowKey {
+  Quit,        // Alt+F4
+  Fullscreen,  // Alt+Enter: desktop full screen and back
+  Screenshot,  // F12
+  Turbo,       // Alt+F12: turbo on and off
+  Pause,       // Pause (also Alt+Pause): the emulated clock stops and goes on
+};
+std::optional<WindowKey> windowKey(SDL_Keycode code, Uint16 modifiers);
 
 }  // namespace mq::host

@@ -80,6 +80,13 @@ Options parseOptions(const std::vector<std::string>& args) {
                  throw OptionError("--time " + v + ": expected HH:MM:SS, 00:00:00 to 23:59:59");
              })
       .number("--scale", 1, kMaxScale, options.scale)
+      .value("--capture-dir",
+             [&](const std::string& v) {
+               if (v.empty()) throw OptionError("--capture-dir needs a folder");
+               options.captureDir = v;
+             })
+      .flag("--fullscreen", options.fullscreen)
+      .flag("--raw-screenshots", options.rawScreenshots)
       .flag("--no-mouse", noMouse)
       .flag("--turbo", options.turbo)
       .flag("--headless", options.headless);
@@ -116,13 +123,22 @@ std::string usage(const std::string& name, const std::string& summary) {
          "                   mouse, snap, quit (see the README)\n"
          "  --time HH:MM:SS  the BIOS clock's time of day at the start (default\n"
          "                   12:00:00 headless, the local time in a window)\n"
-         "  --scale N        whole-number scaling, the window opening at N x 640 x 480\n"
-         "                   (default: the picture fills a 4:3 window)\n"
+         "  --scale N        open the window at N x 640 x 480 (default 960 x 720)\n"
+         "  --fullscreen     start in full screen (Alt+Enter toggles it)\n"
+         "  --capture-dir DIR  where F12 saves screenshots (default: capture/ in the\n"
+         "                   working directory, made on first use)\n"
+         "  --raw-screenshots  screenshots in the emulated frame's own size (640 x 350,\n"
+         "                   say) instead of 4:3 as the monitor shows it\n"
          "  --help           this text\n"
          "  --version        the program's version\n"
          "\n"
-         "In the window: F12 saves a screenshot to the working directory; closing\n"
-         "the window or Alt+F4 ends the program.\n";
+         "In the window the picture keeps the monitor's 4:3 shape at any size, and\n"
+         "these keys are the window's own, never the program's:\n"
+         "  Alt+Enter        full screen and back\n"
+         "  F12              save a screenshot (PROGRAM-N.png in the capture folder)\n"
+         "  Pause            pause and resume (the emulated clock stops)\n"
+         "  Alt+F12          turbo on and off (as --turbo)\n"
+         "  Alt+F4           end the program, as closing the window does\n";
 }
 
 }  // namespace mq::host

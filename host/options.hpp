@@ -25,7 +25,10 @@ struct Options {
   bool headless = false;
   std::filesystem::path script;     // empty: none
   std::optional<double> timeOfDay;  // seconds after midnight
-  int scale = 0;                    // 0: fill the window; N: whole-number scaling, N x 640 x 480
+  int scale = 0;                    // 0: a 960 x 720 window; N: N x 640 x 480
+  bool fullscreen = false;
+  std::filesystem::path captureDir = "capture";  // the window's screenshots
+  bool rawScreenshots = false;                   // in the frame's own size, not 4:3
   bool help = false;
   bool version = false;
   // The arguments that follow the options, one by one.

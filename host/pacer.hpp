@@ -15,6 +15,8 @@ class Pacer {
   // How long to sleep now, in ns, given the emulated time and the wall time
   // (each from any fixed origin). The first call sets the pairing.
   uint64_t delayNs(uint64_t emulatedNs, uint64_t wallNs);
+  // The next call pairs the times afresh (after a pause or a turbo run).
+  void restart() { started_ = false; }
 
  private:
   bool started_ = false;

@@ -165,9 +165,13 @@ class Runner {
       return nullptr;
     }
     std::string error;
-    auto window = Window::open(
-        {info_.name + " - " + options_.profile.name, options_.scale, options_.turbo, info_.name},
-        error);
+    auto window =
+        Window::open({.title = info_.name + " - " + options_.profile.name,
+                      .scale = options_.scale,
+                      .fullscreen = options_.fullscreen,
+                      .turbo = options_.turbo,
+                      .screenshots = {options_.captureDir, info_.name, options_.rawScreenshots}},
+                     error);
     if (!window) {
       std::cerr << info_.name << ": cannot open a window: " << error
                 << "; run headless with --headless --script FILE\n";

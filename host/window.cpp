@@ -5,13 +5,12 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 #include "host/coordinate_mapping.hpp"
-#include "host/key_mapping.hpp"
-#include "host/png_writer.hpp"
+#include "host/sdl_video.hpp"
 #include "pc/machine.hpp"
 #include "pc/program_exit.hpp"
 
@@ -25,69 +24,56 @@ constexpr Size kScaleUnit{640, 480};
 constexpr uint64_t kFrameNs = 1'000'000'000ULL / 70;
 // The longest single sleep, so that a long emulated wait keeps the window alive.
 constexpr uint64_t kMaxSleepNs = 20'000'000;
-
-int mouseButton(Uint8 sdlButton) {
-  switch (sdlButton) {
-    case SDL_BUTTON_LEFT:
-      return 0;
-    case SDL_BUTTON_RIGHT:
-      return 1;
-    case SDL_BUTTON_MIDDLE:
-      return 2;
-    default:
-      return -1;
-  }
-}
-
-std::filesystem::path freeScreenshotName(const std::string& stem) {
-  for (int n = 1;; ++n) {
-    std::filesystem::path candidate =
-        std::filesystem::current_path() / (stem + "-" + std::to_string(n) + ".png");
-    std::error_code ec;
-    if (!std::filesystem::exists(candidate, ec)) return candidate;
-  }
-}
+// How long a paused window waits for an event before it looks again, in ms.
+constexpr int kPausedWaitMs = 250;
+// A frame in which the program asked for the keyboard or the mouse this
+// often and changed nothing on the screen is a frame of waiting; after a
+// few such frames in a row, turbo runs at the emulated speed.
+constexpr uint64_t kWaitingPollsPerFrame = 8;
+constexpr int kWaitingFramesBeforePacing = 3;
 
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string& error) {
-  SDL_SetMainReady();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = SDL_GetError();
-    return nullptr;
-  }
+  if (!startVideo(error)) return nullptr;
   const Size size = settings.scale > 0 ? Size{kScaleUnit.width * settings.scale,
                                               kScaleUnit.height * settings.scale}
                                        : kDefaultWindow;
-  SDL_Window* window =
-      SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       size.width, size.height, SDL_WINDOW_RESIZABLE);
-  SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+  SDL_Renderer* renderer = window != nullptr ? createRenderer(window) : nullptr;
   if (renderer == nullptr) {
     error = SDL_GetError();
     if (window != nullptr) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    stopVideo();
     return nullptr;
   }
   return std::unique_ptr<Window>(new Window(settings, window, renderer));
 }
 
 Window::Window(const WindowSettings& settings, SDL_Window* window, SDL_Renderer* renderer)
-    : settings_(settings), window_(window), renderer_(renderer) {
+    : settings_(settings),
+      window_(window),
+      renderer_(renderer),
+      turbo_(settings.turbo),
+      fullscreen_(settings.fullscreen) {
   // Only the emulated driver's pointer shows over the picture.
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StopTextInput();
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, settings_.scale > 0 ? "nearest" : "linear");
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderPresent(renderer_);
+  updateTitle();
 }
 
 Window::~Window() {
+  if (sharp_ != nullptr) SDL_DestroyTexture(sharp_);
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  stopVideo();
 }
 
 uint64_t Window::wallNs() const {
@@ -95,15 +81,39 @@ uint64_t Window::wallNs() const {
       std::chrono::duration_cast<std::chrono::nanoseconds>(WallClock::now() - started_).count());
 }
 
+Size Window::windowSize() const {
+  Size size;
+  SDL_GetWindowSize(window_, &size.width, &size.height);
+  return size;
+}
+
 void Window::onFrame(pc::Machine& machine) {
-  if (settings_.turbo) {
+  const bool paced = !turbo_ || onlyWaiting(machine);
+  if (!paced) {
+    pacedLastFrame_ = false;
     const uint64_t now = wallNs();
     if (now - lastShownNs_ < kFrameNs) return;
     lastShownNs_ = now;
+  } else if (!pacedLastFrame_) {
+    // Turbo ran emulated time ahead of the wall clock: pair them afresh.
+    pacer_.restart();
+    pacedLastFrame_ = true;
   }
   handleEvents(machine);
   show(machine);
-  if (!settings_.turbo) pace(machine);
+  if (paced) pace(machine);
+}
+
+bool Window::onlyWaiting(pc::Machine& machine) {
+  const uint64_t changes = machine.videoChanges();
+  const uint64_t polls = machine.keyboard().polls() + machine.mouse().polls();
+  const bool waiting = changes == lastVideoChanges_ &&
+                       polls - lastPolls_ >= kWaitingPollsPerFrame &&
+                       machine.keyboard().waiting() == 0 && !input_.holding();
+  lastVideoChanges_ = changes;
+  lastPolls_ = polls;
+  waitingFrames_ = waiting ? waitingFrames_ + 1 : 0;
+  return waitingFrames_ >= kWaitingFramesBeforePacing;
 }
 
 void Window::pace(pc::Machine& machine) {
@@ -116,121 +126,188 @@ void Window::pace(pc::Machine& machine) {
 }
 
 void Window::handleEvents(pc::Machine& machine) {
+  pollEvents();
+  run(input_.deliver(machine, windowSize(), paused_), machine);
+}
+
+void Window::pollEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) handleEvent(event, machine);
-}
-
-void Window::handleEvent(const SDL_Event& event, pc::Machine& machine) {
-  switch (event.type) {
-    case SDL_QUIT:
-      throw pc::HostStop{};
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      handleKey(event.key, machine);
-      break;
-    case SDL_MOUSEMOTION:
-      moveMouse(event.motion.x, event.motion.y, machine);
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      if (const int button = mouseButton(event.button.button); button >= 0) {
-        moveMouse(event.button.x, event.button.y, machine);
-        machine.mouse().setButton(button, event.type == SDL_MOUSEBUTTONDOWN);
-      }
-      break;
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        // Keys released elsewhere (Alt after Alt+Tab) must not stay held here.
-        machine.keyboard().setAlt(false);
-        machine.keyboard().setShift(false);
-        machine.keyboard().setCtrl(false);
-      }
-      redraw_ = true;
-      break;
-    default:
-      break;
+  while (SDL_PollEvent(&event) != 0) {
+    switch (event.type) {
+      case SDL_RENDER_DEVICE_RESET:
+        // The textures are gone with the device: both are made again.
+        if (sharp_ != nullptr) SDL_DestroyTexture(sharp_);
+        if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+        sharp_ = texture_ = nullptr;
+        shown_ = {};
+        rendered_ = false;
+        redraw_ = true;
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+        sharpStale_ = true;
+        redraw_ = true;
+        break;
+      default:
+        input_.add(event);
+        break;
+    }
   }
 }
 
-void Window::handleKey(const SDL_KeyboardEvent& key, pc::Machine& machine) {
-  const SDL_Keycode code = key.keysym.sym;
-  const Uint16 mod = key.keysym.mod;
-  const pc::KeyModifiers flags = translateModifiers(mod);
-  pc::Keyboard& keyboard = machine.keyboard();
-  keyboard.setShift(flags.shift);
-  keyboard.setCtrl(flags.ctrl);
-  keyboard.setAlt(flags.alt);
-  if (key.type != SDL_KEYDOWN) return;
-  if (isQuitKey(code, mod)) throw pc::HostStop{};
-  if (isScreenshotKey(code)) {
-    if (key.repeat == 0) saveScreenshot(machine);
-    return;
+void Window::run(const std::vector<WindowCommand>& commands, pc::Machine& machine) {
+  for (const WindowCommand command : commands) {
+    switch (command) {
+      case WindowCommand::Quit:
+        throw pc::HostStop{};
+      case WindowCommand::ToggleFullscreen:
+        toggleFullscreen();
+        break;
+      case WindowCommand::Screenshot:
+        takeScreenshot(machine);
+        break;
+      case WindowCommand::ToggleTurbo:
+        turbo_ = !turbo_;
+        waitingFrames_ = 0;
+        updateTitle();
+        break;
+      case WindowCommand::TogglePause:
+        if (paused_) {
+          paused_ = false;
+        } else {
+          pause(machine);
+        }
+        break;
+      case WindowCommand::Redraw:
+        redraw_ = true;
+        break;
+    }
   }
-  if (const auto pcKey = translateKey(code, mod)) keyboard.press(*pcKey);
 }
 
-void Window::moveMouse(int x, int y, pc::Machine& machine) {
-  if (frame_.width == 0) return;
-  int width = 0;
-  int height = 0;
-  SDL_GetWindowSize(window_, &width, &height);
+// The program stands still inside this frame until Pause comes again; the
+// window goes on answering its own keys and being redrawn.
+void Window::pause(pc::Machine& machine) {
+  paused_ = true;
+  updateTitle();
+  while (paused_) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, kPausedWaitMs) != 0) input_.add(event);
+    handleEvents(machine);
+    if (redraw_) {
+      present();
+      redraw_ = false;
+    }
+  }
+  updateTitle();
+  pacer_.restart();
+}
+
+void Window::toggleFullscreen() {
+  fullscreen_ = !fullscreen_;
+  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  redraw_ = true;
+}
+
+void Window::updateTitle() {
+  std::string title = settings_.title;
+  if (turbo_) title += " - turbo (Alt+F12)";
+  if (paused_) title += " - paused (Pause resumes)";
+  SDL_SetWindowTitle(window_, title.c_str());
+}
+
+Window::PictureStamp Window::stampOf(const pc::Machine& machine) const {
   const pc::MouseDriver& mouse = machine.mouse();
-  const Point p = driverPosition({x, y}, {width, height}, {frame_.width, frame_.height},
-                                 {mouse.rangeWidth(), mouse.rangeHeight()}, settings_.scale > 0);
-  machine.mouse().moveTo(p.x, p.y);
+  const bool pointer = mouse.pointerVisible();
+  return {machine.videoChanges(), pointer, pointer ? mouse.x() : 0, pointer ? mouse.y() : 0,
+          blinkFrames_ != 0 ? machine.clock().frameNumber() / blinkFrames_ : 0};
 }
 
 void Window::show(pc::Machine& machine) {
+  if (!redraw_ && rendered_ && stampOf(machine) == shownStamp_) return;
   machine.render(frame_);
-  if (!redraw_ && frame_.width == shown_.width && frame_.height == shown_.height &&
-      frame_.rgb == shown_.rgb) {
-    return;
+  rendered_ = true;
+  blinkFrames_ = frame_.blinkFrames;
+  shownStamp_ = stampOf(machine);
+  const bool sameSize = frame_.width == shown_.width && frame_.height == shown_.height;
+  const bool samePicture = sameSize && frame_.rgb == shown_.rgb && texture_ != nullptr;
+  if (samePicture && !redraw_) return;
+  if (!samePicture) {
+    if (texture_ == nullptr || !sameSize) {
+      if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                   frame_.width, frame_.height);
+    }
+    std::swap(frame_, shown_);
+    if (texture_ != nullptr) upload(shown_);
+    sharpStale_ = true;
   }
-  if (texture_ == nullptr || frame_.width != shown_.width || frame_.height != shown_.height) {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
-                                 frame_.width, frame_.height);
-    fitWindowToFrame();
-  }
-  shown_ = frame_;
-  if (texture_ != nullptr)
-    SDL_UpdateTexture(texture_, nullptr, shown_.rgb.data(), shown_.width * 3);
   present();
   redraw_ = false;
 }
 
 void Window::present() {
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const Rect r = pictureRect({width, height}, {shown_.width, shown_.height}, settings_.scale > 0);
-  const SDL_Rect target{r.x, r.y, r.width, r.height};
+  Size output;
+  SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
+  const Rect monitor = monitorRect(output);
+  const SDL_Rect target{monitor.x, monitor.y, monitor.width, monitor.height};
+  SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderClear(renderer_);
-  if (texture_ != nullptr) SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  if (texture_ != nullptr) {
+    // Where whole numbers do not scale the frame at all, and without render
+    // targets, one smooth pass does it all.
+    const Size whole =
+        wholeNumberSize({shown_.width, shown_.height}, {monitor.width, monitor.height});
+    const bool onePass = whole == Size{shown_.width, shown_.height} || !drawSharpPicture(whole);
+    if (onePass) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    SDL_RenderCopy(renderer_, onePass ? texture_ : sharp_, nullptr, &target);
+  }
   SDL_RenderPresent(renderer_);
 }
 
-// With whole-number scaling a frame wider than the window's 4:3 picture
-// (720 x 348 at scale 1) would be cut: the window grows to hold it.
-void Window::fitWindowToFrame() {
-  if (settings_.scale == 0) return;
-  int width = 0;
-  int height = 0;
-  SDL_GetWindowSize(window_, &width, &height);
-  const Rect monitor = monitorRect({width, height});
-  if (frame_.width <= monitor.width && frame_.height <= monitor.height) return;
-  const int needWidth = std::max(frame_.width, (frame_.height * 4 + 2) / 3);
-  SDL_SetWindowSize(window_, std::max(width, needWidth), std::max(height, (needWidth * 3 + 3) / 4));
+// The first pass: the frame in whole-number blocks into its own texture,
+// which the second pass scales smoothly to the window.
+bool Window::drawSharpPicture(Size size) {
+  if (!SDL_RenderTargetSupported(renderer_)) return false;
+  if (sharp_ == nullptr || size != sharpSize_) {
+    if (sharp_ != nullptr) SDL_DestroyTexture(sharp_);
+    sharp_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                               size.width, size.height);
+    if (sharp_ == nullptr) return false;
+    SDL_SetTextureScaleMode(sharp_, SDL_ScaleModeLinear);
+    sharpSize_ = size;
+    sharpStale_ = true;
+  }
+  if (sharpStale_) {
+    if (SDL_SetRenderTarget(renderer_, sharp_) != 0) return false;
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    sharpStale_ = false;
+  }
+  return true;
 }
 
-void Window::saveScreenshot(pc::Machine& machine) {
+// The frame into the texture, as the 32-bit pixels renderers use natively.
+void Window::upload(const pc::Frame& frame) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+  const uint8_t* in = frame.rgb.data();
+  for (int y = 0; y < frame.height; ++y) {
+    auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+    for (int x = 0; x < frame.width; ++x, in += 3) out[x] = (in[0] << 16) | (in[1] << 8) | in[2];
+  }
+  SDL_UnlockTexture(texture_);
+}
+
+void Window::takeScreenshot(pc::Machine& machine) {
   machine.render(frame_);
-  const std::filesystem::path file = freeScreenshotName(settings_.screenshotName);
+  const std::string& program = settings_.screenshots.program;
   try {
-    writePng(frame_, file);
-    std::cerr << settings_.screenshotName << ": screenshot saved to " << file.string() << "\n";
-  } catch (const PngError& e) {
-    std::cerr << settings_.screenshotName << ": " << e.what() << "\n";
+    const std::filesystem::path file = saveScreenshot(frame_, settings_.screenshots);
+    std::cerr << program << ": screenshot saved to " << file.string() << "\n";
+  } catch (const ScreenshotError& e) {
+    std::cerr << program << ": " << e.what() << "\n";
   }
 }
 

@@ -1,41 +1,54 @@
-// The window front-end (SDL2): shows each frame scaled to a 4:3 picture,
-// passes keys and the mouse to the machine, paces emulated time to the wall
-// clock (unless turbo) and stops the program when the window is closed.
-// Depends on the machine's host contract, host/key_mapping,
-// host/coordinate_mapping, host/pacer and host/png_writer.
+// The window front-end (SDL2): shows each frame as a 4:3 picture, passes
+// keys and the mouse to the machine, paces emulated time to the wall clock
+// (unless turbo) and stops the program when the window is closed.
+// Depends on the machine's host contract, host/window_input,
+// host/coordinate_mapping, host/pacer, host/screenshot and host/sdl_video.
 //
 //   std::string error;
-//   auto window = mq::host::Window::open({"mqdemo - vga", 0, false, "mqdemo"}, error);
+//   auto window = mq::host::Window::open(settings, error);
 //   if (!window) ...;  // error says why (no display, no renderer)
 //   machine.setHost(window.get());
 //
-// Keys: the host's keys become the machine's with the shift flags of the
-// moment; Alt, Shift and Ctrl alone only change the flags. F12 saves the
-// picture as NAME-N.png in the working directory and says where on standard
-// error; Alt+F4 or closing the window throws pc::HostStop.
+// The picture: every mode fills the largest 4:3 rectangle of the window
+// (black bars beside it), scaled by whole numbers with nearest pixels, then
+// smoothly to the exact size, so it stays sharp at any size.
+//
+// The window's own keys (see host/key_mapping): Alt+Enter full screen and
+// back, F12 a screenshot into the capture folder, Pause stops and resumes
+// the emulated clock, Alt+F12 turbo on and off, Alt+F4 or closing the window
+// throws pc::HostStop.
+//
+// The cost of an idle program: a frame is rendered only when something the
+// monitor shows may have changed (video memory, the video registers and
+// BIOS, the pointer, a text mode's blink), and shown only when its pixels
+// did. In turbo, a program whose frames pass with nothing changed on the
+// screen while it polls the keyboard or the mouse is only waiting: it runs
+// at the emulated speed until something changes.
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "host/pacer.hpp"
+#include "host/screenshot.hpp"
+#include "host/window_input.hpp"
 #include "pc/frame.hpp"
 #include "pc/host.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
-union SDL_Event;
-struct SDL_KeyboardEvent;
 
 namespace mq::host {
 
 struct WindowSettings {
   std::string title;
-  int scale = 0;  // 0: fill the window; N: whole-number scaling, N x 640 x 480 at first
+  int scale = 0;  // 0: a 960 x 720 window; N: N x 640 x 480
+  bool fullscreen = false;
   bool turbo = false;
-  std::string screenshotName;  // the start of the screenshot files' names
+  ScreenshotSettings screenshots;  // the program's name starts the messages too
 };
 
 class Window : public pc::Host {
@@ -51,25 +64,56 @@ class Window : public pc::Host {
  private:
   using WallClock = std::chrono::steady_clock;
 
+  // What the picture depends on besides the pixels the machine renders.
+  struct PictureStamp {
+    uint64_t videoChanges = 0;
+    bool pointerShown = false;
+    int pointerX = 0;
+    int pointerY = 0;
+    uint64_t blinkPhase = 0;
+    bool operator==(const PictureStamp&) const = default;
+  };
+
   Window(const WindowSettings& settings, SDL_Window* window, SDL_Renderer* renderer);
   void handleEvents(pc::Machine& machine);
-  void handleEvent(const SDL_Event& event, pc::Machine& machine);
-  void handleKey(const SDL_KeyboardEvent& key, pc::Machine& machine);
-  void moveMouse(int x, int y, pc::Machine& machine);
+  void pollEvents();
+  void run(const std::vector<WindowCommand>& commands, pc::Machine& machine);
+  void pause(pc::Machine& machine);
+  void toggleFullscreen();
+  void updateTitle();
+  PictureStamp stampOf(const pc::Machine& machine) const;
+  bool onlyWaiting(pc::Machine& machine);
   void show(pc::Machine& machine);
   void present();
-  void fitWindowToFrame();
-  void saveScreenshot(pc::Machine& machine);
+  bool drawSharpPicture(Size size);
+  void upload(const pc::Frame& frame);
+  void takeScreenshot(pc::Machine& machine);
   void pace(pc::Machine& machine);
+  Size windowSize() const;
   uint64_t wallNs() const;
 
   WindowSettings settings_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  SDL_Texture* texture_ = nullptr;  // the frame, one texel a pixel
+  SDL_Texture* sharp_ = nullptr;    // the frame in whole-number blocks
+  Size sharpSize_;
+  bool sharpStale_ = true;
+  WindowInput input_;
   pc::Frame frame_;  // the picture last taken from the machine
   pc::Frame shown_;  // the picture in the texture
+  PictureStamp shownStamp_;
+  uint32_t blinkFrames_ = 0;  // of the picture last rendered
+  bool rendered_ = false;
   bool redraw_ = true;
+  bool turbo_ = false;
+  bool paused_ = false;
+  bool fullscreen_ = false;
+  // Turbo's watch on a waiting program: the counts at the last frame.
+  uint64_t lastVideoChanges_ = 0;
+  uint64_t lastPolls_ = 0;
+  int waitingFrames_ = 0;
+  bool pacedLastFrame_ = true;
   Pacer pacer_;
   WallClock::time_point started_ = WallClock::now();
   uint64_t lastShownNs_ = 0;

@@ -195,6 +195,7 @@ uint16_t Keyboard::waitForKey() {
   // emulated time reaches; without a host no key can ever come.
   while (head() == tail()) {
     if (machine_.host() == nullptr) return 0;
+    ++polls_;
     machine_.charge(kWaitPollNs);
   }
   return takeKey();
@@ -229,6 +230,7 @@ void Keyboard::service(Regs& regs) {
       break;
     case 0x01:
     case 0x11: {
+      ++polls_;
       const std::optional<uint16_t> key = peekKey();
       regs.ax = key.value_or(0);
       regs.carry = !key.has_value();
@@ -236,6 +238,7 @@ void Keyboard::service(Regs& regs) {
     }
     case 0x02:
     case 0x12:
+      ++polls_;
       regs.al() = machine_.peek(kBios + bda::kShiftFlags);
       break;
     case 0x05:

@@ -83,6 +83,10 @@ class Keyboard {
   bool push(uint16_t biosWord);
   // Number of keystrokes waiting in the buffer.
   int waiting() const;
+  // Counts the program's looks at the keyboard through INT 16h (status,
+  // shift flags, each step of a wait), so a host can tell a program that is
+  // only waiting for a key.
+  uint64_t polls() const { return polls_; }
 
   // INT 16h.
   void service(Regs& regs);
@@ -96,6 +100,7 @@ class Keyboard {
   uint16_t head() const;
   uint16_t tail() const;
   Machine& machine_;
+  uint64_t polls_ = 0;
 };
 
 }  // namespace mq::pc

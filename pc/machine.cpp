@@ -19,6 +19,14 @@ constexpr uint8_t kIret = 0xCF;
 
 bool isVideoAddress(uint32_t address) { return address >= kConventionalTop && address < 0xC0000; }
 
+// The video BIOS functions that only read (a program may poll them): the
+// cursor, a character, a pixel, the mode.
+bool isVideoBiosQuery(uint8_t function) {
+  constexpr uint8_t kReadCursor = 0x03, kReadCharacter = 0x08, kReadPixel = 0x0D, kReadMode = 0x0F;
+  return function == kReadCursor || function == kReadCharacter || function == kReadPixel ||
+         function == kReadMode;
+}
+
 }  // namespace
 
 Machine::Machine(const Profile& profile, const SpeedProfile& speed)
@@ -108,6 +116,7 @@ void Machine::busWrite(uint32_t address, uint8_t value) {
   if (address < kConventionalTop) {
     ram_[address] = value;
   } else if (isVideoAddress(address)) {
+    ++videoChanges_;
     video_->impl().writeMemory(address, value);
   }
 }
@@ -175,7 +184,10 @@ uint64_t Machine::outwFromBus(uint64_t ns, uint16_t port, uint16_t value) {
   return clock_.untilNextEvent();
 }
 
-void Machine::outElsewhere(uint16_t port, uint8_t value) { video_->impl().writePort(port, value); }
+void Machine::outElsewhere(uint16_t port, uint8_t value) {
+  ++videoChanges_;
+  video_->impl().writePort(port, value);
+}
 
 uint8_t Machine::in(uint16_t port) {
   uint8_t value = kOpenBus;
@@ -187,6 +199,7 @@ uint8_t Machine::in(uint16_t port) {
 void Machine::int86(uint8_t vector, Regs& regs) {
   switch (vector) {
     case 0x10:
+      if (!isVideoBiosQuery(regs.ah())) ++videoChanges_;
       video_->videoBios(regs);
       break;
     case 0x11:  // the equipment word the start-up left

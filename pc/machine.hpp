@@ -84,6 +84,10 @@ class Machine {
   Host* host() const { return host_; }
   // The monitor picture with the mouse pointer on top while it is shown.
   void render(Frame& frame) const;
+  // Counts the writes that may change the picture: to video memory, to the
+  // video ports and through the video BIOS. While it stands still, the
+  // picture changes only with the pointer and the blink of a text mode.
+  uint64_t videoChanges() const { return planes_.changes() + videoChanges_; }
   std::string textScreen() const { return video_->textScreen(); }
   bool showsText() const { return video_->showsText(); }
   // The DOS command tail at PSP:0080h (at most 126 characters kept).
@@ -140,6 +144,7 @@ class Machine {
   std::unique_ptr<DosFiles> dos_;
   Host* host_ = nullptr;
   bool inHost_ = false;
+  uint64_t videoChanges_ = 0;  // beside the planes' own count
 };
 
 // The accesses drawing makes at every step, inline: the planes behind

@@ -135,6 +135,7 @@ void MouseDriver::service(Regs& regs) {
       --hideCounter_;
       break;
     case 0x0003:
+      ++polls_;
       regs.bx = buttons_;
       regs.cx = static_cast<uint16_t>(x());
       regs.dx = static_cast<uint16_t>(y());
@@ -143,9 +144,11 @@ void MouseDriver::service(Regs& regs) {
       moveTo(static_cast<int16_t>(regs.cx), static_cast<int16_t>(regs.dx));
       break;
     case 0x0005:
+      ++polls_;
       buttonInfo(regs, true);
       break;
     case 0x0006:
+      ++polls_;
       buttonInfo(regs, false);
       break;
     case 0x0007:

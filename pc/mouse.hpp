@@ -68,6 +68,8 @@ class MouseDriver {
   int x() const;
   int y() const;
   uint8_t buttons() const { return buttons_; }
+  // Counts the program's questions for the state (functions 3, 5 and 6).
+  uint64_t polls() const { return polls_; }
 
  private:
   struct ButtonRecord {
@@ -98,6 +100,7 @@ class MouseDriver {
   int hideCounter_ = -1;  // the driver's pointer is shown at 0
   int minX_ = 0, maxX_ = 639, minY_ = 0, maxY_ = 199;
   std::array<ButtonRecord, 3> records_{};
+  uint64_t polls_ = 0;
 };
 
 }  // namespace mq::pc

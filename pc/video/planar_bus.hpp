@@ -44,15 +44,23 @@ class PlanarBus {
     return offset < windowSize_;
   }
   uint8_t read(uint16_t offset) { return memory.read(offset, path_); }
-  void write(uint16_t offset, uint8_t value) { memory.write(offset, value, path_); }
-  void move(uint32_t from, uint32_t to, uint32_t count) { memory.move(from, to, count, path_); }
+  void write(uint16_t offset, uint8_t value) {
+    ++changes_;
+    memory.write(offset, value, path_);
+  }
+  void move(uint32_t from, uint32_t to, uint32_t count) {
+    ++changes_;
+    memory.move(from, to, count, path_);
+  }
   void readRun(uint32_t from, uint32_t count, uint8_t* out) {
     memory.readRun(from, count, path_, out);
   }
   void storeRun(uint32_t to, uint32_t count, uint8_t value) {
+    ++changes_;
     memory.storeRun(to, count, value, path_);
   }
   void readThenWrite(uint16_t offset, uint8_t value) {
+    ++changes_;
     (void)memory.read(offset, path_);
     memory.write(offset, value, path_);
   }
@@ -65,10 +73,15 @@ class PlanarBus {
   }
   MaskedConstantWrites maskedWrites() { return memory.maskedWrites(path_, gc.bitMask); }
   void endMaskedWrites(const MaskedConstantWrites& writes) {
+    ++changes_;
     memory.endMaskedWrites(writes);
     gc.bitMask = writes.bitMask;
     path_.updateBitMask(writes.bitMask);
   }
+
+  // Counts the writes to the planes and to the registers: while it stands
+  // still, nothing the planes show has changed.
+  uint64_t changes() const { return changes_; }
 
   // The four register ports; false for any other port or on a card without
   // planes.
@@ -119,6 +132,7 @@ class PlanarBus {
   // The bit mask and map mask change at every step of drawing: they are
   // updated inline, other registers through the out-of-line update.
   void writeGcData(uint8_t value) {
+    ++changes_;
     if (gc.index == GcBitMask) {
       gc.bitMask = value;
       path_.updateBitMask(value);
@@ -127,6 +141,7 @@ class PlanarBus {
     updateGc(value);
   }
   void writeSeqData(uint8_t value) {
+    ++changes_;
     if (seq.index == SeqMapMask) {
       seq.mapMask = value & 0x0F;
       path_.updateMapMask(seq);
@@ -139,6 +154,7 @@ class PlanarBus {
   void mapWindow() { windowSize_ = hasPorts_ && !(isVga_ && seq.chain4()) ? kPlaneSize : 0; }
 
   PlanarPath path_;
+  uint64_t changes_ = 0;
   uint32_t windowSize_ = 0;  // kPlaneSize while the window shows the planes, else 0
   const bool hasPorts_;
   const bool isVga_;

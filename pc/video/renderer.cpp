@@ -39,8 +39,8 @@ constexpr int kCharacterDots = 8;
 constexpr uint8_t kCgaBankBits = 0x01;
 constexpr uint8_t kHerculesBankBits = 0x03;
 // The cursor blinks every 8 frames, blinking characters every 16.
-constexpr uint64_t kCursorBlinkFrames = 8;
-constexpr uint64_t kCharBlinkFrames = 16;
+constexpr uint32_t kCursorBlinkFrames = 8;
+constexpr uint32_t kCharBlinkFrames = 16;
 constexpr uint8_t kLineGraphicsFirst = 0xC0;
 constexpr uint8_t kLineGraphicsLast = 0xDF;
 
@@ -254,6 +254,10 @@ void renderTextCells(const VideoCard::Impl& card, const VideoRam& ram, const Crt
   const bool cursorShown = !(crtc.cursorStart() & kCursorOff) && cursorPhase;
   const int cursorFirst = crtc.cursorStart() & 0x1F;
   const int cursorLast = crtc.cursorEnd() & 0x1F;
+  const bool cursorOnScreen = !(crtc.cursorStart() & kCursorOff) &&
+                              cursorCell < static_cast<uint32_t>(rows * columns) &&
+                              cursorFirst <= cursorLast && cursorFirst < layout.cellHeight;
+  bool anyBlinking = false;
   const int width = frame.width;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
@@ -261,7 +265,9 @@ void renderTextCells(const VideoCard::Impl& card, const VideoRam& ram, const Crt
                           2u * static_cast<uint32_t>(column);
       const uint8_t code = ram.read(at);
       const uint8_t attribute = ram.read(at + 1);
-      bool hidden = blinkEnabled && (attribute & 0x80) && !blinkPhase;
+      const bool blinking = blinkEnabled && (attribute & 0x80);
+      anyBlinking = anyBlinking || blinking;
+      const bool hidden = blinking && !blinkPhase;
       const uint8_t shownAttribute =
           blinkEnabled ? static_cast<uint8_t>(attribute & 0x7F) : attribute;
       const Rgb fg = colourOf(shownAttribute, true);
@@ -290,6 +296,7 @@ void renderTextCells(const VideoCard::Impl& card, const VideoRam& ram, const Crt
       }
     }
   }
+  frame.blinkFrames = cursorOnScreen ? kCursorBlinkFrames : anyBlinking ? kCharBlinkFrames : 0;
 }
 
 Rgb monoColour(uint8_t attribute, bool foreground) {
@@ -356,6 +363,7 @@ bool VideoCard::Impl::showsText() const {
 }
 
 void VideoCard::Impl::render(Frame& frame) const {
+  frame.blinkFrames = 0;
   if (showsHercules()) {
     renderHercules(*this, frame);
     return;

@@ -12,74 +12,67 @@ TEST(CoordinateMapping, EveryModeFillsTheLargest4By3RectangleCentred) {
     Rect monitor;
   };
   const Case cases[] = {
-      {{960, 720}, {0, 0, 960, 720}},
-      {{1280, 720}, {160, 0, 960, 720}},
-      {{800, 800}, {0, 100, 800, 600}},
-      {{641, 480}, {0, 0, 640, 480}},
+      {{960, 720}, {0, 0, 960, 720}},       {{1280, 720}, {160, 0, 960, 720}},
+      {{800, 800}, {0, 100, 800, 600}},     {{641, 480}, {0, 0, 640, 480}},
+      {{1920, 1080}, {240, 0, 1440, 1080}},  // full screen on a 16:9 display: bars beside
   };
   for (const Case& c : cases) {
     EXPECT_EQ(monitorRect(c.window), c.monitor) << c.window.width << "x" << c.window.height;
-    for (Size frame :
-         {Size{640, 350}, Size{640, 480}, Size{320, 200}, Size{720, 348}, Size{640, 200}}) {
-      EXPECT_EQ(pictureRect(c.window, frame, false), c.monitor);
-    }
   }
 }
 
-TEST(CoordinateMapping, WholeNumberScalingUsesTheLargestBlocksThatFit) {
+TEST(CoordinateMapping, TheFirstPassTakesTheLargestWholeNumbersThatFit) {
   struct Case {
-    Size window;
     Size frame;
-    Rect picture;
+    Size target;
+    Size first;
   };
   const Case cases[] = {
-      {{1280, 960}, {640, 480}, {0, 0, 1280, 960}},
-      {{1280, 960}, {640, 350}, {0, 130, 1280, 700}},
-      {{1280, 960}, {320, 200}, {0, 80, 1280, 800}},
-      {{1920, 1440}, {640, 350}, {0, 20, 1920, 1400}},
-      // Never below one host pixel a pixel, even when that overflows.
-      {{640, 480}, {720, 348}, {-40, 66, 720, 348}},
+      {{640, 480}, {1280, 960}, {1280, 960}},
+      {{640, 350}, {1280, 960}, {1280, 700}},
+      {{320, 200}, {1280, 960}, {1280, 800}},
+      {{640, 200}, {960, 720}, {640, 600}},
+      {{720, 400}, {1440, 1080}, {1440, 800}},
+      // Never below the frame itself: the second pass shrinks it.
+      {{720, 348}, {640, 480}, {720, 348}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(pictureRect(c.window, c.frame, true), c.picture)
+    EXPECT_EQ(wholeNumberSize(c.frame, c.target), c.first)
         << c.frame.width << "x" << c.frame.height;
   }
 }
 
-struct MouseCase {
-  Size window;
-  Size frame;
-  Size range;
-  bool whole;
-  Point at;
-  Point expected;
-};
-
-TEST(CoordinateMapping, MousePositionsMapThroughTheScalingForEachMode) {
-  const MouseCase cases[] = {
-      // 640 x 350 stretched over a 960 x 720 window.
-      {{960, 720}, {640, 350}, {640, 350}, false, {0, 0}, {0, 0}},
-      {{960, 720}, {640, 350}, {640, 350}, false, {959, 719}, {639, 349}},
-      {{960, 720}, {640, 350}, {640, 350}, false, {480, 360}, {320, 175}},
-      {{960, 720}, {640, 350}, {640, 350}, false, {3, 3}, {2, 1}},
-      // 640 x 480 and the same window: 1.5 host pixels a pixel.
-      {{960, 720}, {640, 480}, {640, 480}, false, {481, 719}, {320, 479}},
-      // 320 x 200 with the driver's 640-wide range.
-      {{960, 720}, {320, 200}, {640, 200}, false, {480, 360}, {320, 100}},
-      // Hercules 720 x 348.
-      {{960, 720}, {720, 348}, {720, 348}, false, {959, 0}, {719, 0}},
-      // A wide window: bars left and right go to the picture's edges.
-      {{1280, 720}, {640, 350}, {640, 350}, false, {100, 360}, {0, 175}},
-      {{1280, 720}, {640, 350}, {640, 350}, false, {1200, 360}, {639, 175}},
-      {{1280, 720}, {640, 350}, {640, 350}, false, {160, 0}, {0, 0}},
-      // Whole-number scaling: 640 x 350 at 2 x 2 in a 1280 x 960 window.
-      {{1280, 960}, {640, 350}, {640, 350}, true, {2, 130}, {1, 0}},
-      {{1280, 960}, {640, 350}, {640, 350}, true, {1279, 829}, {639, 349}},
-      {{1280, 960}, {640, 350}, {640, 350}, true, {640, 50}, {320, 0}},
+TEST(CoordinateMapping, MousePositionsMapThroughThePictureForEachMode) {
+  struct Case {
+    Size window;
+    Size range;
+    Point at;
+    Point expected;
   };
-  for (const MouseCase& c : cases) {
-    EXPECT_EQ(driverPosition(c.at, c.window, c.frame, c.range, c.whole), c.expected)
-        << c.frame.width << "x" << c.frame.height << " at " << c.at.x << "," << c.at.y;
+  const Case cases[] = {
+      // 640 x 350 stretched over a 960 x 720 window.
+      {{960, 720}, {640, 350}, {0, 0}, {0, 0}},
+      {{960, 720}, {640, 350}, {959, 719}, {639, 349}},
+      {{960, 720}, {640, 350}, {480, 360}, {320, 175}},
+      {{960, 720}, {640, 350}, {3, 3}, {2, 1}},
+      // 640 x 480 and the same window: 1.5 host pixels a pixel.
+      {{960, 720}, {640, 480}, {481, 719}, {320, 479}},
+      // 320 x 200 with the driver's 640-wide range.
+      {{960, 720}, {640, 200}, {480, 360}, {320, 100}},
+      // Hercules 720 x 348.
+      {{960, 720}, {720, 348}, {959, 0}, {719, 0}},
+      // A wide window: bars left and right go to the picture's edges.
+      {{1280, 720}, {640, 350}, {100, 360}, {0, 175}},
+      {{1280, 720}, {640, 350}, {1200, 360}, {639, 175}},
+      {{1280, 720}, {640, 350}, {160, 0}, {0, 0}},
+      // --scale 2: the window opens at 1280 x 960 and 640 x 350 keeps 4:3.
+      {{1280, 960}, {640, 350}, {1, 2}, {0, 0}},
+      {{1280, 960}, {640, 350}, {1279, 959}, {639, 349}},
+      {{1280, 960}, {640, 350}, {640, 480}, {320, 175}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(driverPosition(c.at, monitorRect(c.window), c.range), c.expected)
+        << c.window.width << "x" << c.window.height << " at " << c.at.x << "," << c.at.y;
   }
 }
 

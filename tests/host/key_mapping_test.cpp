@@ -84,12 +84,28 @@ TEST(KeyMapping, EitherModifierKeySetsItsShiftFlag) {
   }
 }
 
-TEST(KeyMapping, TheHostKeepsAltF4AndF12) {
-  EXPECT_TRUE(isQuitKey(SDLK_F4, KMOD_LALT));
-  EXPECT_FALSE(isQuitKey(SDLK_F4, KMOD_NONE));
-  EXPECT_FALSE(isQuitKey(SDLK_x, KMOD_LALT));
-  EXPECT_TRUE(isScreenshotKey(SDLK_F12));
-  EXPECT_FALSE(isScreenshotKey(SDLK_F11));
+TEST(KeyMapping, TheWindowKeepsItsOwnKeys) {
+  struct Case {
+    SDL_Keycode code;
+    Uint16 mod;
+    std::optional<WindowKey> key;
+  };
+  const Case cases[] = {
+      {SDLK_F4, KMOD_LALT, WindowKey::Quit},
+      {SDLK_F4, KMOD_NONE, std::nullopt},  // the program's F4
+      {SDLK_x, KMOD_LALT, std::nullopt},
+      {SDLK_RETURN, KMOD_RALT, WindowKey::Fullscreen},
+      {SDLK_KP_ENTER, KMOD_LALT, WindowKey::Fullscreen},
+      {SDLK_RETURN, KMOD_NONE, std::nullopt},
+      {SDLK_F12, KMOD_NONE, WindowKey::Screenshot},
+      {SDLK_F12, KMOD_LALT, WindowKey::Turbo},
+      {SDLK_F11, KMOD_NONE, std::nullopt},
+      {SDLK_PAUSE, KMOD_NONE, WindowKey::Pause},
+      {SDLK_PAUSE, KMOD_LALT, WindowKey::Pause},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(windowKey(c.code, c.mod), c.key) << c.code << " " << c.mod;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The real window under a virtual X server (Xvfb): a tiny program draws,
-// receives a key and the mouse through SDL's event queue, and the window's
-// own screenshot key saves what it shows. Skipped when Xvfb is missing.
+// receives keys and the mouse through SDL's event queue (quick taps and
+// clicks included), and the window's own keys switch to full screen, pause
+// and save what it shows. Skipped when Xvfb is missing.
 #include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -120,6 +121,15 @@ void pushKey(SDL_Keycode code, Uint16 mod, bool down = true) {
   SDL_PushEvent(&event);
 }
 
+void pushMouseButton(bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.x = 480;
+  event.button.y = 360;
+  SDL_PushEvent(&event);
+}
+
 void pushMouseMotion(int x, int y) {
   SDL_Event event{};
   event.type = SDL_MOUSEMOTION;
@@ -130,12 +140,13 @@ void pushMouseMotion(int x, int y) {
 
 uint8_t shiftFlags() { return pc::machine().read(pc::kBiosDataSegment, pc::bda::kShiftFlags); }
 
-// Runs emulated time until the condition holds; false after 5 emulated seconds.
+// Runs emulated time until the condition holds; false after `limit` emulated
+// seconds (the window keeps emulated time at wall time, or behind it).
 template <class Condition>
-bool runUntil(Condition done) {
-  const double limit = pc::machine().clock().seconds() + 5;
+bool runUntil(Condition done, double limit = 5) {
+  const double end = pc::machine().clock().seconds() + limit;
   while (!done()) {
-    if (pc::machine().clock().seconds() > limit) return false;
+    if (pc::machine().clock().seconds() > end) return false;
     pc::machine().charge(10'000);
   }
   return true;
@@ -151,30 +162,55 @@ std::optional<uint16_t> takeKey() {
   return r.ax;
 }
 
+pc::Regs mouse(uint16_t function, uint16_t bx = 0) {
+  pc::Regs r;
+  r.ax = function;
+  r.bx = bx;
+  pc::machine().int86(0x33, r);
+  return r;
+}
+
+SDL_Window* shownWindow() {
+  SDL_Window* window = SDL_GetKeyboardFocus();
+  return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) ? window : nullptr;
+}
+
 struct WindowObservations {
-  bool altSeenAlone = false;
+  bool windowShown = false;
+  bool altTapSeen = false;
+  bool altReleased = false;
   std::optional<uint16_t> key;
   int mouseX = -1;
   int mouseY = -1;
+  bool clickSeenDown = false;
+  uint16_t clickPresses = 0;
+  bool fullscreen = false;
+  std::optional<uint16_t> keyAfterWindowKeys;
   bool outlivedClose = false;
 };
 
-// The tiny program: a blue screen; Alt alone; a key turns it red; the
-// mouse moves; F12 takes the screenshot; then the window is closed, which
-// must stop the program.
+// The tiny program: once its window is up, a blue screen; a quick tap of
+// Alt; a key turns it red; the mouse moves and clicks quickly; Alt+Enter
+// makes the window full screen; a key pressed while paused is dropped; F12
+// takes the screenshot; then the window is closed, which must stop the
+// program.
 void windowProgram(WindowObservations& seen) {
   pc::Machine& m = pc::machine();
+  // The window's first events (shown, exposed, focus, the pointer's place)
+  // come from the display in their own time: wait for them, not for a time.
+  seen.windowShown = runUntil([] { return shownWindow() != nullptr; }, 60);
+  if (!seen.windowShown) return;
   pc::Regs r;
   r.ax = 0x0010;
   m.int86(0x10, r);
-  r.ax = 0x0000;
-  m.int86(0x33, r);
+  mouse(0x0000);
   fillScreen(kBlue);
 
+  // Down and up in one batch, as a quick tap comes.
   pushKey(SDLK_LALT, KMOD_LALT);
-  seen.altSeenAlone = runUntil([] { return (shiftFlags() & pc::kShiftAlt) != 0; }) && !takeKey();
   pushKey(SDLK_LALT, KMOD_NONE, false);
-  runUntil([] { return (shiftFlags() & pc::kShiftAlt) == 0; });
+  seen.altTapSeen = runUntil([] { return (shiftFlags() & pc::kShiftAlt) != 0; }) && !takeKey();
+  seen.altReleased = runUntil([] { return (shiftFlags() & pc::kShiftAlt) == 0; });
 
   pushKey(SDLK_r, KMOD_NONE);
   runUntil([&] { return (seen.key = takeKey()).has_value(); });
@@ -183,18 +219,28 @@ void windowProgram(WindowObservations& seen) {
   // The middle of the default 960 x 720 window is the middle of 640 x 350.
   pushMouseMotion(480, 360);
   runUntil([&] {
-    pc::Regs p;
-    p.ax = 0x0003;
-    pc::machine().int86(0x33, p);
+    const pc::Regs p = mouse(0x0003);
     seen.mouseX = p.cx;
     seen.mouseY = p.dx;
     return p.cx != 0;
   });
-  r.ax = 0x0002;  // hide the pointer for the screenshot
-  m.int86(0x33, r);
+  pushMouseButton(true);
+  pushMouseButton(false);
+  seen.clickSeenDown = runUntil([] { return (mouse(0x0003).bx & 1) != 0; });
+  runUntil([] { return mouse(0x0003).bx == 0; });
+  seen.clickPresses = mouse(0x0005, 0).bx;
+  mouse(0x0002);  // hide the pointer for the screenshot
 
+  pushKey(SDLK_RETURN, KMOD_LALT);
+  seen.fullscreen = runUntil(
+      [] { return (SDL_GetWindowFlags(shownWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; });
+  pushKey(SDLK_LALT, KMOD_NONE, false);
+  pushKey(SDLK_PAUSE, KMOD_NONE);
+  pushKey(SDLK_p, KMOD_NONE);
+  pushKey(SDLK_PAUSE, KMOD_NONE);
   pushKey(SDLK_F12, KMOD_NONE);
-  runUntil([] { return std::filesystem::exists("testprog-1.png"); });
+  runUntil([] { return std::filesystem::exists("capture/testprog-1.png"); });
+  seen.keyAfterWindowKeys = takeKey();
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
@@ -232,18 +278,27 @@ TEST(Window, ShowsWhatTheProgramDrewAndPassesKeysAndTheMouse) {
   std::filesystem::current_path(cwd);
 
   EXPECT_EQ(result.status, 0) << result.err;
+  ASSERT_TRUE(seen.windowShown) << "the window never came up";
   EXPECT_FALSE(seen.outlivedClose);
-  EXPECT_TRUE(seen.altSeenAlone);
+  EXPECT_TRUE(seen.altTapSeen);
+  EXPECT_TRUE(seen.altReleased);
   ASSERT_TRUE(seen.key.has_value());
   EXPECT_EQ(*seen.key, 0x1372);  // the R key's scan code and 'r'
   EXPECT_EQ(seen.mouseX, 320);
   EXPECT_EQ(seen.mouseY, 175);
-  const auto shot = folder / "testprog-1.png";
-  EXPECT_NE(result.err.find("screenshot saved to " + shot.string()), std::string::npos)
+  EXPECT_TRUE(seen.clickSeenDown);
+  EXPECT_EQ(seen.clickPresses, 1);
+  EXPECT_TRUE(seen.fullscreen);
+  // Neither Enter with Alt, the Pauses nor F12 reach the program, nor the
+  // key pressed while paused.
+  EXPECT_FALSE(seen.keyAfterWindowKeys.has_value()) << std::hex << *seen.keyAfterWindowKeys;
+  const auto shot = folder / "capture" / "testprog-1.png";
+  EXPECT_NE(result.err.find("screenshot saved to capture/testprog-1.png"), std::string::npos)
       << result.err;
   const pc::Frame frame = decodePng(testing::readFile(shot));
-  ASSERT_EQ(frame.width, 640);
-  ASSERT_EQ(frame.height, 350);
+  // As the monitor shows 640 x 350: 4:3, at twice the width.
+  ASSERT_EQ(frame.width, 1280);
+  ASSERT_EQ(frame.height, 960);
   // Bright red on the default EGA palette, everywhere.
   for (size_t i = 0; i < frame.rgb.size(); i += 3) {
     ASSERT_EQ(frame.rgb[i], 0xFF) << "pixel " << i / 3;

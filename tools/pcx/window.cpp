@@ -3,13 +3,12 @@
 
 #include <SDL.h>
 
+#include "host/sdl_video.hpp"
+
 namespace mq::tools {
 
 bool showInWindow(const pc::Frame& frame, const std::string& title, std::string& error) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    error = SDL_GetError();
-    return false;
-  }
+  if (!host::startVideo(error)) return false;
   constexpr int kWidth = 960, kHeight = 720;
   SDL_Window* window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
@@ -23,7 +22,7 @@ bool showInWindow(const pc::Frame& frame, const std::string& title, std::string&
     error = SDL_GetError();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
+    host::stopVideo();
     return false;
   }
   SDL_UpdateTexture(texture, nullptr, frame.rgb.data(), frame.width * 3);
@@ -42,7 +41,7 @@ bool showInWindow(const pc::Frame& frame, const std::string& title, std::string&
   SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
-  SDL_Quit();
+  host::stopVideo();
   return true;
 }
 
