@@ -254,9 +254,9 @@ void renderTextCells(const VideoCard::Impl& card, const VideoRam& ram, const Crt
   const bool cursorShown = !(crtc.cursorStart() & kCursorOff) && cursorPhase;
   const int cursorFirst = crtc.cursorStart() & 0x1F;
   const int cursorLast = crtc.cursorEnd() & 0x1F;
-  const bool cursorOnScreen = !(crtc.cursorStart() & kCursorOff) &&
-                              cursorCell < static_cast<uint32_t>(rows * columns) &&
-                              cursorFirst <= cursorLast && cursorFirst < layout.cellHeight;
+  const bool cursorBlinks =
+      !(crtc.cursorStart() & kCursorOff) && cursorFirst <= cursorLast && cursorFirst < cellHeight;
+  bool cursorOnScreen = false;
   bool anyBlinking = false;
   const int width = frame.width;
   for (int row = 0; row < rows; ++row) {
@@ -273,7 +273,9 @@ void renderTextCells(const VideoCard::Impl& card, const VideoRam& ram, const Crt
       const Rgb fg = colourOf(shownAttribute, true);
       const Rgb bg = colourOf(shownAttribute, false);
       const bool underline = mono && (attribute & 0x77) == 0x01;
-      const bool cursorCell = cursorShown && ((at ^ cursorAt) & ram.mask()) == 0;
+      const bool atCursor = ((at ^ cursorAt) & ram.mask()) == 0;
+      cursorOnScreen = cursorOnScreen || atCursor;
+      const bool cursorCell = cursorShown && atCursor;
       for (int line = 0; line < cellHeight; ++line) {
         uint8_t bits = 0;
         if (line < font.height) {
@@ -296,7 +298,9 @@ void renderTextCells(const VideoCard::Impl& card, const VideoRam& ram, const Crt
       }
     }
   }
-  frame.blinkFrames = cursorOnScreen ? kCursorBlinkFrames : anyBlinking ? kCharBlinkFrames : 0;
+  frame.blinkFrames = cursorBlinks && cursorOnScreen ? kCursorBlinkFrames
+                      : anyBlinking                  ? kCharBlinkFrames
+                                                     : 0;
 }
 
 Rgb monoColour(uint8_t attribute, bool foreground) {

@@ -55,12 +55,13 @@ class VirtualDisplay {
     if (posix_spawn(&pid_, xvfb.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
-    char buffer[16] = {};
-    const ssize_t n = pid_ != 0 ? read(fds[0], buffer, sizeof buffer - 1) : 0;
+    // The server names its display once it answers, ending the line: a
+    // number read before the end of the line may not answer yet.
+    std::string number;
+    char c = 0;
+    while (pid_ != 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
     close(fds[0]);
-    if (n > 0)
-      display_ =
-          ":" + std::string(buffer, static_cast<size_t>(n - (buffer[n - 1] == '\n' ? 1 : 0)));
+    if (c == '\n' && !number.empty()) display_ = ":" + number;
   }
   ~VirtualDisplay() {
     if (pid_ != 0) {
@@ -277,7 +278,7 @@ TEST(Window, ShowsWhatTheProgramDrewAndPassesKeysAndTheMouse) {
   const auto result = testing::runWith({}, [&] { windowProgram(seen); });
   std::filesystem::current_path(cwd);
 
-  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.status, 0) << "on display " << server.display() << ": " << result.err;
   ASSERT_TRUE(seen.windowShown) << "the window never came up";
   EXPECT_FALSE(seen.outlivedClose);
   EXPECT_TRUE(seen.altTapSeen);
