@@ -271,7 +271,8 @@ TEST(Window, ShowsWhatTheProgramDrewAndPassesKeysAndTheMouse) {
   environment.set("WAYLAND_DISPLAY", nullptr);
   environment.set("SDL_VIDEODRIVER", "x11");
 
-  const auto folder = testing::freshFolder("window");
+  // A folder of its own: other checkouts may run this test at the same time.
+  const auto folder = testing::freshFolder("window_" + std::to_string(getpid()));
   const auto cwd = std::filesystem::current_path();
   std::filesystem::current_path(folder);
   WindowObservations seen;
