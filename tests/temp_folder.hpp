@@ -11,8 +11,10 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace mq::testing {
 
@@ -37,5 +39,13 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
+
+// A folder of its own for the rest of the test program, removed when the
+// program ends: for helpers that hand out a plain path.
+inline std::filesystem::path folderForThisRun(const std::string& prefix) {
+  static std::vector<std::unique_ptr<TempFolder>> folders;
+  folders.push_back(std::make_unique<TempFolder>(prefix));
+  return folders.back()->path();
+}
 
 }  // namespace mq::testing

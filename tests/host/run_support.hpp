@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/program_runner.hpp"
+#include "tests/temp_folder.hpp"
 
 namespace mq::host::testing {
 
@@ -35,13 +36,9 @@ inline RunResult runWith(std::vector<std::string> args, const std::function<void
   return result;
 }
 
-// A fresh folder for one test's files.
+// A fresh folder of its own for one test's files, removed at the end.
 inline std::filesystem::path freshFolder(const std::string& name) {
-  const std::filesystem::path folder =
-      std::filesystem::path(::testing::TempDir()) / ("mq_host_" + name);
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder;
+  return mq::testing::folderForThisRun("mq_host_" + name + "_");
 }
 
 inline std::filesystem::path writeFile(const std::filesystem::path& file, const std::string& text) {

@@ -13,6 +13,7 @@
 #include "lang/interpreter.hpp"
 #include "pc/program_exit.hpp"
 #include "pc/run.hpp"
+#include "tests/temp_folder.hpp"
 
 namespace mq::lang::testing {
 
@@ -29,11 +30,7 @@ inline std::filesystem::path scratchFolder() {
   std::string name = std::string(info->test_suite_name()) + "_" + info->name();
   for (char& c : name)
     if (c == '/') c = '_';
-  const std::filesystem::path folder =
-      std::filesystem::path(::testing::TempDir()) / ("mq_lang_" + name);
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder;
+  return mq::testing::folderForThisRun("mq_lang_" + name + "_");
 }
 
 // Runs `source` until it ends or the script (default: a minute of emulated
