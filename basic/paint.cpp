@@ -124,9 +124,8 @@ void Paint(Coord seed, const std::string& tile, Opt border, std::optional<std::s
     // A span already showing its tile row was painted before and stops the
     // fill, unless that row is the background row, which never counts as
     // painted; the seed's own span always spreads.
-    if (!seedSpan && port.showsTile(y, x1, x2, pattern) && !port.showsTile(y, x1, x2, blank)) {
-      return false;
-    }
+    const bool backgroundRow = pattern.row(y) == blank.rows[0];
+    if (!seedSpan && !backgroundRow && port.showsTile(y, x1, x2, pattern)) return false;
     seedSpan = false;
     port.tileSpan(y, x1, x2, pattern);
     return true;

@@ -243,6 +243,17 @@ TEST_F(Paint, ASpanThatAlreadyShowsItsTileRowStopsTheFill) {
   EXPECT_EQ(count(11, 11, 29, 19, 0), 0);
 }
 
+// Whether a row counts as the background is a matter of the tile's row, not
+// of the pixels: in a channel one pixel wide, a row whose pixel there is 0
+// but which is not the background row stops the fill.
+TEST_F(Paint, OnlyATileRowEqualToTheBackgroundRowLetsTheFillThrough) {
+  const std::string blueThenOnePixel{'\xFF', '\0', '\0', '\0', '\x80', '\0', '\0', '\0'};
+  Line({8, 10}, {8, 30}, 15);
+  Line({10, 10}, {10, 30}, 15);
+  mq::basic::Paint(Coord(9, 20), blueThenOnePixel, 15);
+  EXPECT_EQ(count(9, 11, 9, 29, 1), 1);  // the seed's row only
+}
+
 // The seed's own span is painted and spreads even where it shows its tile
 // row already: painting over a box whose seed row is blue fills the box.
 TEST_F(Paint, TheSeedsSpanAlwaysSpreads) {
