@@ -12,7 +12,9 @@ namespace mq::host {
 namespace {
 
 constexpr size_t kMaxPaletteColours = 256;
-constexpr int kCompressionLevel = 6;
+// zlib's level 4: on the demonstration's screens the files are an eighth
+// larger than at level 6 and written in about a third of the time.
+constexpr int kCompressionLevel = 4;
 
 // The frame's pixels as palette indices when it has few enough colours.
 struct Indexed {
@@ -24,16 +26,26 @@ bool indexFrame(const pc::Frame& frame, Indexed& out) {
   std::unordered_map<uint32_t, uint8_t> seen;
   const size_t pixels = frame.rgb.size() / 3;
   out.indices.resize(pixels);
+  // Screens run in long stretches of one colour: the last one is at hand.
+  uint32_t lastColour = 0;
+  uint8_t lastIndex = 0;
+  bool haveLast = false;
   for (size_t i = 0; i < pixels; ++i) {
     const uint8_t* p = &frame.rgb[i * 3];
     const uint32_t colour = (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+    if (haveLast && colour == lastColour) {
+      out.indices[i] = lastIndex;
+      continue;
+    }
     auto it = seen.find(colour);
     if (it == seen.end()) {
       if (out.palette.size() == kMaxPaletteColours) return false;
       it = seen.emplace(colour, static_cast<uint8_t>(out.palette.size())).first;
       out.palette.push_back({p[0], p[1], p[2]});
     }
-    out.indices[i] = it->second;
+    out.indices[i] = lastIndex = it->second;
+    lastColour = colour;
+    haveLast = true;
   }
   return true;
 }
