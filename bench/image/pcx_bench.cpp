@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/peers.hpp"
 #include "image/displpcx.hpp"
 #include "pc/run.hpp"
 #include "video/video_data.hpp"
@@ -60,5 +61,7 @@ void BM_SdlImage_Mountain(benchmark::State& state) {
 }
 BENCHMARK(BM_SdlImage_Mountain)->Unit(benchmark::kMillisecond);
 #endif
+
+const bool kJudged = mq::bench::judge("BM_DisplayPcx_Mountain", "BM_SdlImage_Mountain");
 
 }  // namespace

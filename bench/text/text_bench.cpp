@@ -12,6 +12,7 @@
 #include "basic/graphics.hpp"
 #include "basic/text.hpp"
 #include "bench/counting_speed.hpp"
+#include "bench/peers.hpp"
 #include "pc/run.hpp"
 #include "text/gprint.hpp"
 #include "text/outltext.hpp"
@@ -89,6 +90,8 @@ void BM_BasicPrint_TourStrings(benchmark::State& state) {
   countEmulated(state, tourBasicPrint);
 }
 BENCHMARK(BM_BasicPrint_TourStrings)->Unit(benchmark::kMillisecond);
+
+const bool kJudged = mq::bench::judge("BM_GPrint0VE_TourStrings", "BM_BasicPrint_TourStrings");
 
 void BM_DrawQfnText_TwentyCharactersAtFiveFourths(benchmark::State& state) {
   EgaScreen screen;
