@@ -147,6 +147,11 @@ enum class StmtKind : uint8_t {
   Nothing,
 };
 
+// The point flags of a graphics statement (Stmt::variant).
+constexpr int kGraphicsStepFirst = 1;      // STEP on the first point
+constexpr int kGraphicsStepSecond = 2;     // STEP on LINE's second point
+constexpr int kGraphicsFromLastPoint = 4;  // LINE -(x, y)
+
 struct Stmt {
   StmtKind kind = StmtKind::Nothing;
   Pos pos;

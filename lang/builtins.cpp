@@ -53,6 +53,7 @@ NodePtr Compiler::builtin(const Expr& e) {
       if (!e.args[i]) fail(e.pos, "Expected: expression");
     }
   };
+  if (name == "POINT" || name == "PMAP") return graphicsFunction(e);
   const auto arg = [&](size_t i) -> const Expr& { return *e.args[i]; };
   Args a;
   const auto push = [&](NodePtr node) { a.push_back(std::move(node)); };

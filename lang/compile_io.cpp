@@ -408,15 +408,6 @@ void Compiler::getPut(const Stmt& s) {
   }));
 }
 
-namespace {
-
-std::optional<int> optionalInt(Vm& vm, const NodePtr& n) {
-  if (!n) return std::nullopt;
-  return n->evalInt(vm);
-}
-
-}  // namespace
-
 void Compiler::runTimeStatement(const Stmt& s) {
   if (s.kind == ast::StmtKind::DefSeg) {
     Args a;
@@ -478,6 +469,7 @@ void Compiler::runTimeStatement(const Stmt& s) {
     }));
     return;
   }
+  if (graphicsStatement(s)) return;
   const std::string& k = s.name;
   const auto intArg = [&](size_t i) -> NodePtr {
     if (i >= s.args.size() || !s.args[i]) return nullptr;

@@ -136,9 +136,8 @@ void Compiler::collectSignatures() {
       }
       continue;
     }
-    if (const NativeRoutine* r = registry_.find(d.name)) {
-      if (d.hasParams && d.params.size() != r->params.size())
-        fail(d.pos, "Argument-count mismatch");
+    if (const NativeRoutine* r = declaredNative(d)) {
+      checkNativeDeclare(*r, d);
       continue;
     }
     // A declared procedure the program never defines fails where it is called.
@@ -647,13 +646,7 @@ void Compiler::call(const Stmt& s) {
   }
   const NativeRoutine* r = registry_.find(s.name);
   if (!r || r->result != Type::None) fail(s.pos, "Subprogram not defined");
-  std::vector<ops::NativeArgument> args = nativeArguments(*r, s.args, s.pos);
-  cost_ += costs_.routineCallNs;
-  auto shared = std::make_shared<std::vector<ops::NativeArgument>>(std::move(args));
-  emit(ops::statement({}, [r, shared](Vm& vm, Args&) {
-    NativeCall call(vm, ops::evaluateNative(vm, *shared));
-    r->body(call);
-  }));
+  emit(nativeStatement(*r, s.args, s.pos));
 }
 
 std::vector<ops::NativeArgument> Compiler::nativeArguments(const NativeRoutine& r,
@@ -673,10 +666,11 @@ std::vector<ops::NativeArgument> Compiler::nativeArguments(const NativeRoutine& 
       if (param.type == Type::Record && !param.recordType.empty() &&
           out_.records[arg.place->recordType].name != param.recordType)
         fail(a.pos, "Parameter type mismatch");
-    } else if (param.type == Type::String) {
-      arg.value = text(a);
     } else {
-      arg.value = number(a, param.type);
+      NodePtr value = expr(a);
+      if (isStringType(value->type) != (param.type == Type::String))
+        fail(a.pos, "Parameter type mismatch");
+      arg.value = convert(std::move(value), param.type, a.pos);
     }
     args.push_back(std::move(arg));
   }

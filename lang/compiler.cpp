@@ -453,14 +453,7 @@ NodePtr Compiler::expr(const Expr& e) {
         if (e.text.starts_with("FN")) fail(e.pos, "Function not defined");
         // A native function's registered name carries its suffix, as SHOUT$.
         const NativeRoutine* r = registry_.find(e.suffix ? e.text + e.suffix : e.text);
-        if (r && r->result != Type::None) {
-          auto call = std::make_unique<ops::NativeFunction>();
-          call->type = r->result;
-          call->routine = r;
-          call->args = nativeArguments(*r, e.args, e.pos);
-          cost_ += costs_.routineCallNs;
-          return call;
-        }
+        if (r && r->result != Type::None) return nativeFunction(*r, e);
         return read(place(e));
       }
       if (Var* v = findVar(e.parts[0], e.parts.size() == 1 ? e.suffix : 0, e.implicitType);
@@ -481,6 +474,9 @@ NodePtr Compiler::expr(const Expr& e) {
         return callFunction(f->second, e);
       }
       if (e.text.starts_with("FN") && e.parts.size() == 1) fail(e.pos, "Function not defined");
+      if (const NativeRoutine* r = registry_.find(e.text + e.suffix);
+          e.suffix && r && r->result != Type::None && e.parts.size() == 1)
+        return nativeFunction(*r, e);
       return read(place(e));
     }
     case ExprKind::Unary: {

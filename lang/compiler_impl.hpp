@@ -160,6 +160,18 @@ class Compiler {
   void readData(const ast::Stmt& s);
   void swap(const ast::Stmt& s);
 
+  // ---- compile_graphics.cpp ----
+  bool graphicsStatement(const ast::Stmt& s);  // false when s is no graphics statement
+  NodePtr graphicsFunction(const ast::Expr& e);
+
+  // ---- compile_native.cpp: the registry's routines ----
+  NodePtr nativeFunction(const NativeRoutine& r, const ast::Expr& e);
+  OperationPtr nativeStatement(const NativeRoutine& r, const std::vector<ast::ExprPtr>& args,
+                               ast::Pos pos);
+  std::optional<places::ArrayRef> programVideoData();
+  void checkNativeDeclare(const NativeRoutine& r, const ast::Declare& d);
+  const NativeRoutine* declaredNative(const ast::Declare& d) const;
+
   // ---- emitting ----
   uint32_t emit(OperationPtr op);
   uint32_t here() const { return static_cast<uint32_t>(out_.code.size()); }
@@ -196,6 +208,12 @@ class Compiler {
   std::vector<RestoreFixup> restoreFixups_;
   int hiddenCount_ = 0;
 };
+
+// The value of an omitted statement argument's node (null) is nullopt.
+inline std::optional<int> optionalInt(Vm& vm, const NodePtr& n) {
+  if (!n) return std::nullopt;
+  return n->evalInt(vm);
+}
 
 char suffixOf(Type t);
 Type widest(Type a, Type b);

@@ -123,7 +123,8 @@ std::vector<NativeCall::Argument> evaluateNative(Vm& vm, std::vector<NativeArgum
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i].place) {
       out[i].address = args[i].place->address(vm);
-    } else if (args[i].value->type == Type::String) {
+      if (args[i].place->type == Type::String) out[i].string = args[i].place->string(vm);
+    } else if (isStringType(args[i].value->type)) {
       out[i].text = args[i].value->evalStr(vm);
     } else if (isIntegral(args[i].value->type)) {
       out[i].number = args[i].value->evalInt(vm);

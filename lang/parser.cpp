@@ -482,8 +482,9 @@ class Parser {
         take();
         return input(block, true);
       }
-      fail(t, "Advanced feature unavailable");
+      return graphics(block);
     }
+    if (k == "PSET" || k == "PRESET" || k == "CIRCLE" || k == "PAINT") return graphics(block);
     if (k == "WRITE") return write(block);
     if (k == "OPEN") return open(block);
     if (k == "FIELD") return field(block);
@@ -533,6 +534,64 @@ class Parser {
         "SEEK", "SLEEP",  "SOUND", "WAIT",  "WIDTH", "PCOPY",     "PALETTE"};
     if (generic.contains(k)) return genericStatement(block);
     fail(t, "Advanced feature unavailable");
+  }
+
+  // ---- graphics statements ----
+  // PSET, PRESET, LINE, CIRCLE and PAINT as a run-time Statement: the
+  // points' coordinates come first (x, y per point), then the statement's
+  // other arguments in order, an omitted one null; `variant` holds the
+  // point flags (kStepFirst, kStepSecond, kFromLastPoint) and `labels` a
+  // LINE's B or BF.
+  void graphics(Block& block) {
+    const Token& kw = take();
+    auto s = make(StmtKind::Statement, kw);
+    s->name = kw.text;
+    if (kw.text == "LINE") {
+      if (!peek().isSymbol("-")) {
+        if (point(*s)) s->variant |= kGraphicsStepFirst;
+      } else {
+        s->variant |= kGraphicsFromLastPoint;
+        s->args.push_back(nullptr);
+        s->args.push_back(nullptr);
+      }
+      expectSymbol("-");
+      if (point(*s)) s->variant |= kGraphicsStepSecond;
+      if (acceptSymbol(",")) {
+        optionalArgument(*s);
+        if (acceptSymbol(",")) {
+          if (peek().kind == Tok::Name && (peek().text == "B" || peek().text == "BF"))
+            s->labels.push_back(take().text);
+          if (acceptSymbol(",")) s->args.push_back(expression());
+        }
+      }
+    } else {
+      if (point(*s)) s->variant |= kGraphicsStepFirst;
+      if (kw.text == "CIRCLE") {
+        expectSymbol(",");
+        s->args.push_back(expression());
+      }
+      while (acceptSymbol(",")) optionalArgument(*s);
+    }
+    expectEnd();
+    block.push_back(std::move(s));
+  }
+
+  // [STEP] (x, y); true for STEP.
+  bool point(Stmt& s) {
+    const bool step = acceptKeyword("STEP");
+    expectSymbol("(");
+    s.args.push_back(expression());
+    expectSymbol(",");
+    s.args.push_back(expression());
+    expectSymbol(")");
+    return step;
+  }
+
+  void optionalArgument(Stmt& s) {
+    if (peek().isSymbol(",") || atEnd())
+      s.args.push_back(nullptr);
+    else
+      s.args.push_back(expression());
   }
 
   std::string labelName() {
@@ -1264,7 +1323,8 @@ class Parser {
         "MKI$",     "MKL$",    "MKS$",   "OCT$",   "PEEK",    "POS",     "RIGHT$",   "RND",
         "RTRIM$",   "SADD",    "SCREEN", "SEEK",   "SGN",     "SIN",     "SPACE$",   "SQR",
         "STR$",     "STRING$", "TAN",    "TIME$",  "TIMER",   "UBOUND",  "UCASE$",   "VAL",
-        "VARPTR",   "VARSEG",  "CVSMBF", "CVDMBF", "MKSMBF$", "MKDMBF$", "FILEATTR", "LPOS"};
+        "VARPTR",   "VARSEG",  "CVSMBF", "CVDMBF", "MKSMBF$", "MKDMBF$", "FILEATTR", "LPOS",
+        "POINT",    "PMAP"};
     return words.contains(k);
   }
 

@@ -1,8 +1,10 @@
-// The registry and the standard routines: CALL INTERRUPT and INTERRUPTX.
+// The registry and the standard routines: CALL INTERRUPT and INTERRUPTX,
+// and the toolkit's.
 #include "lang/registry.hpp"
 
 #include "basic/errors.hpp"
 #include "lang/code.hpp"
+#include "lang/toolkit.hpp"
 #include "lang/vm.hpp"
 
 namespace mq::lang {
@@ -71,6 +73,7 @@ Registry Registry::standard() {
          {number, {Type::Record, true, "REGTYPEX"}, {Type::Record, true, "REGTYPEX"}},
          Type::None,
          [](NativeCall& call) { interrupt(call, true); }});
+  addToolkit(r);
   return r;
 }
 

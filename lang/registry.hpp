@@ -1,6 +1,6 @@
 // The registry of native routines a BASIC program calls by name: CALL
-// INTERRUPT and INTERRUPTX here, the toolkit's routines where a front-end
-// registers them. Each entry gives its parameters (type, and whether it
+// INTERRUPT and INTERRUPTX, and the toolkit's routines (lang/toolkit.cpp).
+// Each entry gives its parameters (type, and whether it
 // takes the caller's variable by reference), its result type for a
 // function, and its body; the compiler checks CALLs and DECLAREs against
 // it, so no routine needs a wrapper of its own.
@@ -33,7 +33,8 @@ class NativeCall {
   struct Argument {
     double number = 0;
     std::string text;
-    uint32_t address = 0;  // physical, for by-reference arguments
+    uint32_t address = 0;           // physical, for by-reference arguments
+    std::string* string = nullptr;  // a by-reference variable-length string
   };
   NativeCall(Vm& vm, std::vector<Argument> args) : vm_(vm), args_(std::move(args)) {}
 
@@ -43,6 +44,7 @@ class NativeCall {
   int32_t integer(size_t i) const { return static_cast<int32_t>(args_[i].number); }
   const std::string& text(size_t i) const { return args_[i].text; }
   uint32_t address(size_t i) const { return args_[i].address; }
+  std::string* string(size_t i) const { return args_[i].string; }
   // The result of a function.
   void setResult(double value) { resultNumber_ = value; }
   void setResult(std::string value) { resultText_ = std::move(value); }
@@ -61,6 +63,9 @@ struct NativeRoutine {
   std::vector<NativeParam> params;
   Type result = Type::None;  // None for a SUB
   std::function<void(NativeCall&)> body;
+  // The routine reads or writes the settings table, so the program must
+  // have dimensioned its VideoData array (0 TO 87 at least).
+  bool usesVideoData = false;
 };
 
 class Registry {
