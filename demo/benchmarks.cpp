@@ -97,6 +97,7 @@ void printTitle(int column, const std::string& title) {
 
 int16_t stepColour() {
   int16_t& colour = BenchmarkColour();
+  basic::Charge(basic::work::kIntegerAssign + basic::work::kIntegerOp);
   colour = static_cast<int16_t>((colour + 1) % 16);
   return colour;
 }

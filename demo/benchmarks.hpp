@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "basic/work.hpp"
+
 namespace mq::demo {
 
 // The text at (row, column) in the screen font: the ticks as seconds with
@@ -84,10 +86,12 @@ bool showAbort(const GroupEnding& ending);
 // The continue line and the wait; closes the abort box when one is open.
 void finishGroup(const GroupEnding& ending, bool boxOpen);
 
-// Runs step(i) for i = 0 to count - 1, stopping after a step once a key waits.
+// Runs step(i) for i = 0 to count - 1, stopping after a step once a key
+// waits; each step is charged as the BASIC loop's NEXT.
 template <class Step>
 void runSteps(int count, Step step) {
   for (int i = 0; i < count; ++i) {
+    basic::Charge(basic::work::kForNextStep);
     step(i);
     if (keyWaiting()) return;
   }

@@ -27,6 +27,14 @@ constexpr int kEgaScreen = 9;
 constexpr int16_t kVgaCharHeight = 16;
 constexpr int16_t kEgaCharHeight = 14;
 
+// A step's look-up: the row i MOD 1000, then each of the row's columns
+// read and offset into its drawing area.
+constexpr pc::Work kLineLookUp =
+    basic::work::kIntegerAssign + 4 * (basic::work::kArrayElement2 + basic::work::kIntegerArgument);
+// The circle table's row is the counter itself; three columns.
+constexpr pc::Work kCircleLookUp =
+    3 * (basic::work::kArrayElement2 + basic::work::kIntegerArgument);
+
 struct LineRow {
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
@@ -70,6 +78,7 @@ void timeLines(const std::vector<LineRow>& table) {
   printTitle(20, "Testing BASIC's LINE statement 5000 times");
   printTime(22, 15, timeTest(true, [&] {
               runSteps(kLineTests, [&](int i) {
+                basic::Charge(kLineLookUp);
                 const LineRow& l = table[static_cast<size_t>(i % kTableRows)];
                 const int16_t colour = stepColour();
                 basic::Line(basic::Coord(l.x1 + kLeftX, l.y1 + kTopY),
@@ -79,6 +88,7 @@ void timeLines(const std::vector<LineRow>& table) {
   printTitle(12, "Testing Morvalen Quistrel's LineVE statement 5000 times");
   printTime(22, 51, timeTest(false, [&] {
               runSteps(kLineTests, [&](int i) {
+                basic::Charge(kLineLookUp);
                 const LineRow& l = table[static_cast<size_t>(i % kTableRows)];
                 const int16_t colour = stepColour();
                 draw::LineVE(static_cast<int16_t>(l.x1 + kRightX),
@@ -90,6 +100,7 @@ void timeLines(const std::vector<LineRow>& table) {
   printTitle(12, "    Timing the FOR NEXT loop used before 5000 times    ");
   printOverhead(timeTest(false, [&] {
     runSteps(kLineTests, [&](int i) {
+      basic::Charge(kLineLookUp);
       const LineRow& l = table[static_cast<size_t>(i % kTableRows)];
       (void)l;
       stepColour();
@@ -101,6 +112,7 @@ void timeCircles(const std::vector<CircleRow>& table) {
   printTitle(17, "Testing BASIC's CIRCLE statement 1000 times");
   printTime(22, 15, timeTest(true, [&] {
               runSteps(kCircleTests, [&](int i) {
+                basic::Charge(kCircleLookUp);
                 const CircleRow& c = table[static_cast<size_t>(i)];
                 const int16_t colour = stepColour();
                 basic::Circle(basic::Coord(c.x + kLeftX, c.y + kTopY), c.r, colour);
@@ -109,6 +121,7 @@ void timeCircles(const std::vector<CircleRow>& table) {
   printTitle(9, "Testing Morvalen Quistrel's CircleVE statement 1000 times");
   printTime(22, 51, timeTest(false, [&] {
               runSteps(kCircleTests, [&](int i) {
+                basic::Charge(kCircleLookUp);
                 const CircleRow& c = table[static_cast<size_t>(i)];
                 const int16_t colour = stepColour();
                 draw::CircleVE(static_cast<int16_t>(c.x + kRightX),
@@ -118,6 +131,7 @@ void timeCircles(const std::vector<CircleRow>& table) {
   printTitle(9, "     Timing the FOR NEXT loop used before 1000 times     ");
   printOverhead(timeTest(false, [&] {
     runSteps(kCircleTests, [&](int i) {
+      basic::Charge(kCircleLookUp);
       const CircleRow& c = table[static_cast<size_t>(i)];
       (void)c;
       stepColour();

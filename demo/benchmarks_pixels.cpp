@@ -26,11 +26,16 @@ void label(int x, int y, const std::string& text) {
   text::DrawGfnText(x, y, text, 0, kLabelColour, 1.0);
 }
 
-// Runs row(pass, y) over the passes and rows, stopping after a row once a key waits.
+namespace work = basic::work;
+
+// Runs row(pass, y) over the passes and rows, stopping after a row once a
+// key waits; each pass and row is charged as the BASIC loop's NEXT.
 template <class Row>
 void runRows(int top, int bottom, Row row) {
   for (int pass = 0; pass < kPasses; ++pass) {
+    basic::Charge(work::kForNextStep);
     for (int y = top; y <= bottom; ++y) {
+      basic::Charge(work::kForNextStep);
       row(pass, y);
       if (keyWaiting()) return;
     }
@@ -43,6 +48,7 @@ int32_t timeBasic() {
   return timeTest(true, [] {
     runRows(kUpperTop, kUpperBottom, [](int, int y) {
       for (int x = kLeftFirst; x <= kLeftLast; ++x) {
+        basic::Charge(work::kForNextStep + work::kIntegerArgument);
         const int c = basic::Point(x, y);
         basic::Pset(basic::Coord(x, y), c + 1);
       }
@@ -56,6 +62,7 @@ int32_t timePoints() {
   return timeTest(false, [] {
     runRows(kUpperTop, kUpperBottom, [](int, int y) {
       for (int x = kRightFirst; x <= kRightLast; ++x) {
+        basic::Charge(work::kForNextStep + work::kIntegerArgument);
         const auto px = static_cast<int16_t>(x), py = static_cast<int16_t>(y);
         const int16_t c = draw::GetPointVE(px, py);
         draw::DrawPointVE(px, py, static_cast<int16_t>(c + 1));
@@ -70,6 +77,7 @@ int32_t timeCache() {
   return timeTest(false, [] {
     runRows(kLowerTop, kLowerBottom, [](int, int y) {
       for (int x = kLeftFirst; x <= kLeftLast; ++x) {
+        basic::Charge(work::kForNextStep + work::kIntegerArgument);
         const int16_t c = draw::GetCacheVE(static_cast<int16_t>(x), static_cast<int16_t>(y));
         draw::ReDrawVE(static_cast<int16_t>(c + 1));
       }
@@ -85,8 +93,10 @@ int32_t timeBytes() {
     runRows(kLowerTop, kLowerBottom, [](int pass, int y) {
       const auto p = static_cast<int16_t>(pass), row = static_cast<int16_t>(y);
       const auto next = static_cast<int16_t>(p + 1);
+      basic::Charge(2 * work::kIntegerArgument);
       draw::PaintBits(kFirstByte, row, kFirstByteBits, p, next);
       for (int16_t b = kFirstByte + 1; b < kLastByte; ++b) {
+        basic::Charge(work::kForNextStep + 3 * work::kIntegerArgument);
         draw::PaintByte(b, row, p, next);
         draw::PaintByte(b, row, static_cast<int16_t>(p + kLabelColour),
                         static_cast<int16_t>(next + kLabelColour));
@@ -100,6 +110,7 @@ int32_t timeBareLoops() {
   return timeTest(false, [] {
     runRows(kLowerTop, kLowerBottom, [](int, int) {
       for (int x = kLeftFirst; x <= kLeftLast; ++x) {
+        basic::Charge(work::kForNextStep);
       }
     });
   });

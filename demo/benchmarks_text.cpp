@@ -39,6 +39,7 @@ void timeTexts() {
   printTitle(20, "Testing BASIC's PRINT statement 800 times");
   printTime(22, 17, timeTest(true, [] {
               runSteps(kTextTests, [](int i) {
+                basic::Charge(basic::work::kIntegerOp + basic::work::kIntegerArgument);
                 basic::Locate(i % kTextRows + kFirstTextRow, 15);
                 basic::Print("BASIC's PRINT");
                 basic::Color(printColour(stepColour()));
@@ -47,6 +48,7 @@ void timeTexts() {
   printTitle(11, "Testing Morvalen Quistrel's GPrint0VE statement 800 times");
   printTime(22, 51, timeTest(false, [] {
               runSteps(kTextTests, [](int i) {
+                basic::Charge(basic::work::kIntegerOp + basic::work::kIntegerArgument);
                 text::GPrint0VE(i % kTextRows + kFirstTextRow, 50, "MQ's GPrint0VE",
                                 BenchmarkColour());
                 stepColour();

@@ -11,7 +11,24 @@
 
 namespace mq::pc {
 
-// Costs in nanoseconds per kind of operation, never per routine.
+// A program's own work between the run time's statements, by kind: what a
+// compiled BASIC program does for a loop step, an assignment or an array
+// element's address, counted as the interpreter counts its operations.
+struct Work {
+  uint32_t integerOps = 0;
+  uint32_t realOps = 0;
+  uint32_t stringOps = 0;
+};
+
+constexpr Work operator+(const Work& a, const Work& b) {
+  return {a.integerOps + b.integerOps, a.realOps + b.realOps, a.stringOps + b.stringOps};
+}
+constexpr Work operator*(uint32_t n, const Work& w) {
+  return {n * w.integerOps, n * w.realOps, n * w.stringOps};
+}
+
+// Costs in nanoseconds per kind of operation, never per routine; the table
+// in clock.cpp gives each profile's values with their reasons.
 struct SpeedProfile {
   std::string name;
   std::string description;
@@ -29,8 +46,14 @@ struct SpeedProfile {
   uint32_t realOpNs = 40000;
   uint32_t stringOpNs = 15000;
 
-  // "at" (the default, an 80286 AT with an EGA card), "386", "486"; throws
-  // std::invalid_argument listing the valid names.
+  uint64_t costOf(const Work& work) const {
+    return uint64_t{work.integerOps} * integerOpNs + uint64_t{work.realOps} * realOpNs +
+           uint64_t{work.stringOps} * stringOpNs;
+  }
+
+  // "xt" (an 8088 PC with an 8-bit EGA card), "at" (the default, an 80286
+  // AT with an EGA card), "386", "486"; throws std::invalid_argument listing
+  // the valid names.
   static SpeedProfile named(std::string_view name);
   static std::vector<std::string> names();
 };

@@ -61,6 +61,9 @@ class Machine {
   // each call of a toolkit routine by a program.
   void chargeStatement() { charge(clock_.speed().statementNs); }
   void chargeRoutineCall() { charge(clock_.speed().routineCallNs); }
+  // A program's own work between statements: its loop steps, arithmetic
+  // and array look-ups, charged per operation by kind.
+  void chargeWork(const Work& work) { charge(clock_.speed().costOf(work)); }
   // Charges any other emulated time (a service's own work, waiting).
   void charge(uint64_t ns) {
     if (clock_.advance(ns)) clockEvents();

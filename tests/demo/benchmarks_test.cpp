@@ -12,6 +12,7 @@
 #include "demo/mqdemo.hpp"
 #include "demo/tours.hpp"
 #include "pc/clock.hpp"
+#include "tests/demo/benchmark_figures.hpp"
 #include "tests/demo/tour_support.hpp"
 #include "ui/msgbox.hpp"
 #include "video/video_data.hpp"
@@ -145,14 +146,6 @@ TEST(BenchmarkTour, SkipsTheCirclesOnEgaAndCarriesTheColourCounter) {
   EXPECT_EQ(BenchmarkColour(), 13);
 }
 
-// A time on the screen in tenths of a second as PrintSeconds shows it, or -1.
-int shownTenths(const pc::Frame& f, int row, int column) {
-  std::smatch m;
-  const std::string text = timeAt(f, row, column);
-  if (!std::regex_search(text, m, std::regex(R"(^ (\d+)\.([0-8]) Seconds)"))) return -1;
-  return std::stoi(m[1]) * 10 + std::stoi(m[2]);
-}
-
 // Each group's figures keep the order of the pre-recorded run on every
 // speed and colour adapter: the toolkit's lines beat LINE, CIRCLE beats
 // CircleVE, the pixel routines rank as the pre-recorded times, GPrint0VE
@@ -168,39 +161,25 @@ void PrintTo(const RankingCase& c, std::ostream* out) { *out << c.speed << " " <
 class BenchmarkRanking : public ::testing::TestWithParam<RankingCase> {};
 
 TEST_P(BenchmarkRanking, EachGroupRanksItsFiguresAsThePrerecordedRun) {
-  struct Figure {
-    int row, column, prerecorded;
-  };
-  const std::vector<Figure> lines = {{22, 15, 143}, {22, 51, 127}, {23, 49, 50}};
-  const std::vector<Figure> circles = {{22, 15, 73}, {22, 51, 107}, {23, 49, 2}};
-  const std::vector<Figure> pixels = {
-      {13, 15, 262}, {13, 51, 183}, {22, 15, 168}, {22, 51, 26}, {23, 49, 24}};
-  const std::vector<Figure> texts = {{22, 17, 256}, {22, 51, 38}, {23, 49, 1}};
   const RankingCase& c = GetParam();
-  TourRun t{c.adapter, c.speed};
-  std::vector<pc::Frame> ends;
-  t.host.rules.push_back(continueEachGroup(ends));
-  playTour(t);
-  std::vector<std::vector<Figure>> groups = {lines};
-  if (std::string(c.adapter) == "vga") groups.push_back(circles);
-  groups.push_back(pixels);
-  groups.push_back(texts);
-  ASSERT_EQ(ends.size(), groups.size());
-  for (size_t g = 0; g < groups.size(); ++g) {
-    const std::vector<Figure>& figures = groups[g];
-    for (const Figure& slow : figures) {
-      for (const Figure& fast : figures) {
-        if (slow.prerecorded <= fast.prerecorded) continue;
-        EXPECT_GT(shownTenths(ends[g], slow.row, slow.column),
-                  shownTenths(ends[g], fast.row, fast.column))
-            << "group " << g << ": " << slow.prerecorded << " against " << fast.prerecorded;
+  const std::vector<MeasuredGroup> measured = measureBenchmarkTour(c.speed, c.adapter);
+  ASSERT_EQ(measured.size(), std::string(c.adapter) == "vga" ? 4u : 3u);
+  for (const MeasuredGroup& m : measured) {
+    const std::vector<BenchmarkFigure>& figures = m.group->figures;
+    for (size_t slow = 0; slow < figures.size(); ++slow) {
+      EXPECT_GE(m.tenths[slow], 0) << m.group->name << " " << figures[slow].name;
+      for (size_t fast = 0; fast < figures.size(); ++fast) {
+        if (figures[slow].prerecordedTicks <= figures[fast].prerecordedTicks) continue;
+        EXPECT_GT(m.tenths[slow], m.tenths[fast])
+            << m.group->name << ": " << figures[slow].name << " against " << figures[fast].name;
       }
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(SpeedsAndAdapters, BenchmarkRanking,
-                         ::testing::Values(RankingCase{"at", "vga"}, RankingCase{"at", "ega"},
+                         ::testing::Values(RankingCase{"xt", "vga"}, RankingCase{"xt", "ega"},
+                                           RankingCase{"at", "vga"}, RankingCase{"at", "ega"},
                                            RankingCase{"386", "vga"}, RankingCase{"386", "ega"},
                                            RankingCase{"486", "vga"}, RankingCase{"486", "ega"}),
                          [](const ::testing::TestParamInfo<RankingCase>& instance) {

@@ -15,6 +15,7 @@ using mq::pc::Machine;
 using mq::pc::Profile;
 using mq::pc::Regs;
 using mq::pc::SpeedProfile;
+using mq::pc::Work;
 namespace bda = mq::pc::bda;
 
 constexpr uint64_t kSecondNs = 1'000'000'000;
@@ -109,6 +110,14 @@ TEST(Clock, EverySpeedChargesEveryKindOfOperation) {
               0u);
     EXPECT_GT(costOf([&] { pc.chargeStatement(); }), 0u);
     EXPECT_GT(costOf([&] { pc.chargeRoutineCall(); }), 0u);
+    for (const Work& work : {Work{1, 0, 0}, Work{0, 1, 0}, Work{0, 0, 1}}) {
+      EXPECT_GT(costOf([&] { pc.chargeWork(work); }), 0u);
+    }
+    EXPECT_EQ(costOf([&] {
+                pc.chargeWork(Work{2, 1, 3});
+              }),
+              2u * pc.clock().speed().integerOpNs + pc.clock().speed().realOpNs +
+                  3u * pc.clock().speed().stringOpNs);
   }
   EXPECT_EQ(SpeedProfile::names().front(), "at");
   EXPECT_THROW(SpeedProfile::named("z80"), std::invalid_argument);
