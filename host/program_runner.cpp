@@ -127,7 +127,7 @@ class Runner {
 
   int run(const std::function<void()>& program) {
     std::unique_ptr<pc::Host> host = makeHost();
-    if (!host) return kExitBadUsage;
+    if (!host) return hostFailure_;
     pc::Machine machine{options_.profile, options_.speed};
     pc::Run run{machine};
     pc::RunScope scope{run};
@@ -175,6 +175,7 @@ class Runner {
     if (!window) {
       std::cerr << info_.name << ": cannot open a window: " << error
                 << "; run headless with --headless --script FILE\n";
+      hostFailure_ = kExitFailure;
     }
     return window;
   }
@@ -212,7 +213,8 @@ class Runner {
 
   const ProgramInfo& info_;
   const Options& options_;
-  ScriptPlayer* player_ = nullptr;  // owned by the run's host while it lasts
+  ScriptPlayer* player_ = nullptr;   // owned by the run's host while it lasts
+  int hostFailure_ = kExitBadUsage;  // the status when no host can be made
 };
 
 }  // namespace
