@@ -5,10 +5,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/openat2.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -138,6 +140,36 @@ int ConfinedFolder::setMode(const std::string& path, mode_t mode) const {
   // its entry in /proc names exactly the file that was reached.
   const std::string self = "/proc/self/fd/" + std::to_string(file.get());
   return ::chmod(self.c_str(), mode) == 0 ? 0 : errno;
+}
+
+int ConfinedFolder::makeFolder(const std::string& path, mode_t mode) const {
+  const auto [parent, name] = splitLast(path);
+  if (!isPlainName(name)) return EXDEV;
+  const FileDescriptor folder = open(parent, O_PATH | O_DIRECTORY);
+  if (!folder) return errno;
+  return ::mkdirat(folder.get(), name.c_str(), mode) == 0 ? 0 : errno;
+}
+
+int ConfinedFolder::removeFolder(const std::string& path) const {
+  const auto [parent, name] = splitLast(path);
+  if (!isPlainName(name)) return EXDEV;
+  const FileDescriptor folder = open(parent, O_PATH | O_DIRECTORY);
+  if (!folder) return errno;
+  return ::unlinkat(folder.get(), name.c_str(), AT_REMOVEDIR) == 0 ? 0 : errno;
+}
+
+int ConfinedFolder::rename(const std::string& from, const std::string& to) const {
+  const auto [fromParent, fromName] = splitLast(from);
+  const auto [toParent, toName] = splitLast(to);
+  if (!isPlainName(fromName) || !isPlainName(toName)) return EXDEV;
+  const FileDescriptor source = open(fromParent, O_PATH | O_DIRECTORY);
+  if (!source) return errno;
+  const FileDescriptor target = open(toParent, O_PATH | O_DIRECTORY);
+  if (!target) return errno;
+  return ::renameat2(source.get(), fromName.c_str(), target.get(), toName.c_str(),
+                     RENAME_NOREPLACE) == 0
+             ? 0
+             : errno;
 }
 
 std::pair<std::string, std::string> splitLast(const std::string& path) {

@@ -69,6 +69,12 @@ class ConfinedFolder {
   int remove(const std::string& path) const;
   // Sets the permission bits of what the path leads to; 0 or an errno.
   int setMode(const std::string& path, mode_t mode) const;
+  // Makes a folder (the umask applies); 0 or an errno.
+  int makeFolder(const std::string& path, mode_t mode) const;
+  // Removes an empty folder; 0 or an errno.
+  int removeFolder(const std::string& path) const;
+  // Gives an entry another name, never over an existing one; 0 or an errno.
+  int rename(const std::string& from, const std::string& to) const;
 
  private:
   FileDescriptor openRoot() const;

@@ -34,6 +34,7 @@ constexpr uint8_t kReadWriteAccess = 2;
 // New files as the host's umask allows; the read-only attribute clears the
 // write bits.
 constexpr mode_t kNewFileMode = 0666;
+constexpr mode_t kNewFolderMode = 0777;
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 
 // The search record in the DTA: the search's own state first, then the
@@ -182,6 +183,12 @@ void DosFiles::service(Regs& regs) {
       regs.bx = 0;
       regs.cx = 0;
       break;
+    case 0x39:
+      makeDirectory(regs);
+      break;
+    case 0x3A:
+      removeDirectory(regs);
+      break;
     case 0x3B:
       changeDirectory(regs);
       break;
@@ -217,6 +224,9 @@ void DosFiles::service(Regs& regs) {
       break;
     case 0x4F:
       findNext(regs);
+      break;
+    case 0x56:
+      rename(regs);
       break;
     default:
       regs.al() = 0;
@@ -513,6 +523,59 @@ void DosFiles::changeDirectory(Regs& regs) {
   std::vector<std::string> folders;
   if (const uint16_t error = locate(*name + "\\", where, &folders)) return fail(regs, error);
   subdirectory_ = folders;
+}
+
+bool DosFiles::newEntryPlace(Regs& regs, uint16_t segment, uint16_t offset, Location& where) {
+  const std::optional<std::string> name = readName(segment, offset);
+  if (!name) {
+    fail(regs, kPathNotFound);
+    return false;
+  }
+  if (const uint16_t error = locate(*name, where)) {
+    fail(regs, error);
+    return false;
+  }
+  const std::optional<FcbName> last = fcbName(where.last);
+  if (!last) {
+    fail(regs, kPathNotFound);
+    return false;
+  }
+  // A name in use, even by an entry DOS cannot reach, stays as it is.
+  if (nameInUse(where.directory, *last)) {
+    fail(regs, kAccessDenied);
+    return false;
+  }
+  return true;
+}
+
+void DosFiles::makeDirectory(Regs& regs) {
+  Location where;
+  if (!newEntryPlace(regs, regs.ds, regs.dx, where)) return;
+  if (const int error = drive_.makeFolder(joinPath(where.directory, where.last), kNewFolderMode)) {
+    fail(regs, errorOf(error));
+  }
+}
+
+void DosFiles::removeDirectory(Regs& regs) {
+  const std::optional<Entry> entry = existingEntry(regs);
+  if (!entry) return;
+  if (!entry->directory) return fail(regs, kPathNotFound);
+  // The current directory, or one it lies in, stays.
+  const std::string current = hostPath(subdirectory_) + "/";
+  if (current.starts_with(entry->path + "/")) return fail(regs, kRemoveCurrentDirectory);
+  if (drive_.removeFolder(entry->path) != 0) fail(regs, kAccessDenied);
+}
+
+// DS:DX names the file, ES:DI its new name, in the same or another directory.
+void DosFiles::rename(Regs& regs) {
+  const std::optional<Entry> entry = existingEntry(regs);
+  if (!entry) return;
+  if (entry->directory) return fail(regs, kAccessDenied);
+  Location where;
+  if (!newEntryPlace(regs, regs.es, regs.di, where)) return;
+  if (const int error = drive_.rename(entry->path, joinPath(where.directory, where.last))) {
+    fail(regs, errorOf(error));
+  }
 }
 
 void DosFiles::currentDirectoryName(Regs& regs) {

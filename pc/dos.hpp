@@ -105,6 +105,12 @@ class DosFiles {
   void remove(Regs& regs);
   void attributes(Regs& regs);
   void changeDirectory(Regs& regs);
+  void makeDirectory(Regs& regs);
+  void removeDirectory(Regs& regs);
+  void rename(Regs& regs);
+  // Where a new entry named at segment:offset goes; false after reporting
+  // the error, also when the name is taken.
+  bool newEntryPlace(Regs& regs, uint16_t segment, uint16_t offset, Location& where);
   void currentDirectoryName(Regs& regs);
   void findFirst(Regs& regs);
   void findNext(Regs& regs);

@@ -22,6 +22,7 @@ enum Error : uint16_t {
   kInvalidHandle = 0x06,
   kInvalidAccessCode = 0x0C,
   kInvalidDrive = 0x0F,
+  kRemoveCurrentDirectory = 0x10,
   kNoMoreFiles = 0x12,
 };
 

@@ -352,6 +352,62 @@ TEST_F(DosFiles, ChangingToTheRootWorksInEveryForm) {
     EXPECT_FALSE(changeDirectory(name)) << name;
 }
 
+// MKDIR, RMDIR and NAME (39h, 3Ah, 56h): each acts inside the folder and
+// refuses what DOS refuses, leaving the host folder as it was.
+TEST_F(DosFiles, FoldersAreMadeAndRemovedAndFilesRenamed) {
+  const uint16_t kSecondName = 0x0200;
+  const auto dos = [&](uint16_t ax, const std::string& name, const std::string& second = "") {
+    putName(name);
+    for (size_t i = 0; i <= second.size(); ++i) {
+      pc.poke(Machine::physical(kSeg, static_cast<uint16_t>(kSecondName + i)),
+              i < second.size() ? static_cast<uint8_t>(second[i]) : 0);
+    }
+    Regs r;
+    r.ax = ax;
+    r.dx = kNameOffset;
+    r.ds = kSeg;
+    r.es = kSeg;
+    r.di = kSecondName;
+    pc.int86(0x21, r);
+    return r.carry ? r.ax : uint16_t{0};
+  };
+  hostFile("a.txt", "a");
+  hostFile("keep/b.txt", "b");
+  struct Case {
+    uint16_t ax;
+    const char* name;
+    const char* second;
+    uint16_t error;
+  } cases[] = {
+      {0x3900, "NEW", "", 0},                       // made
+      {0x3900, "new", "", 0x05},                    // the name is taken, in any case
+      {0x3900, "A.TXT", "", 0x05},                  // by a file too
+      {0x3900, "NOWHERE\\SUB", "", 0x03},           // no such path
+      {0x3900, "..\\OUT", "", 0x03},                // nothing above the root
+      {0x3A00, "KEEP", "", 0x05},                   // not empty
+      {0x3A00, "A.TXT", "", 0x03},                  // not a folder
+      {0x5600, "A.TXT", "NEW\\C.TXT", 0},           // renamed into another folder
+      {0x5600, "NEW\\C.TXT", "KEEP\\B.TXT", 0x05},  // never over a file
+      {0x5600, "MISSING.TXT", "D.TXT", 0x02},       // no such file
+      {0x5600, "NEW\\C.TXT", "..\\C.TXT", 0x03},    // nor out of the folder
+      {0x3A00, "NEW", "", 0x05},                    // holds C.TXT
+      {0x5600, "NEW\\C.TXT", "A.TXT", 0},           // back
+      {0x3A00, "NEW", "", 0},                       // removed
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(dos(c.ax, c.name, c.second), c.error) << std::hex << c.ax << " " << c.name;
+  }
+  EXPECT_TRUE(fs::is_regular_file(root / "A.TXT"));  // a new name as the program wrote it
+  EXPECT_FALSE(fs::exists(root / "NEW"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 1);
+
+  // The current directory and those it lies in stay.
+  fs::create_directories(root / "sub" / "deeper");
+  ASSERT_TRUE(changeDirectory("SUB\\DEEPER"));
+  EXPECT_EQ(dos(0x3A00, "\\SUB"), 0x10);
+  EXPECT_EQ(dos(0x3A00, "\\SUB\\DEEPER"), 0x10);
+}
+
 // Links in the folder that lead out of it (to a file, to a folder, to the
 // host's root) or nowhere: no service reaches through them, and the file
 // outside keeps its bytes and its mode.
