@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 
 #include "basic/basic.hpp"
 #include "demo/mqdemo.hpp"
@@ -186,6 +187,25 @@ INSTANTIATE_TEST_SUITE_P(SpeedsAndAdapters, BenchmarkRanking,
                            return std::string("speed") + instance.param.speed + "_" +
                                   instance.param.adapter;
                          });
+
+// On the xt, the machine of the pre-recorded run, the figures land within a
+// quarter of the pre-recorded ones. Three do not: the circles' and the
+// text's bare loops, which take 2 and 1 ticks there and cannot both hold with
+// the lines' loop of 50 on one cost a kind, and GPrint0VE, whose row of two
+// latch passes costs more bus work than the period routine's.
+TEST(BenchmarkTour, OnTheXtTheFiguresLandNearThePrerecordedRun) {
+  const std::set<std::string> apart = {"circles loop", "text loop", "text GPrint0VE"};
+  for (const MeasuredGroup& m : measureBenchmarkTour("xt", "vga")) {
+    for (size_t i = 0; i < m.tenths.size(); ++i) {
+      const BenchmarkFigure& f = m.group->figures[i];
+      const std::string name = std::string(m.group->name) + " " + f.name;
+      if (apart.count(name)) continue;
+      const double prerecorded = tenthsOfTicks(f.prerecordedTicks);
+      EXPECT_GE(m.tenths[i], 0.75 * prerecorded) << name;
+      EXPECT_LE(m.tenths[i], 1.25 * prerecorded) << name;
+    }
+  }
+}
 
 TEST(BenchmarkTour, AnAbortShowsThePrerecordedTimesAndTheNextGroupRunsNormally) {
   TourRun t{"vga"};
