@@ -4,10 +4,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <unistd.h>
+#ifndef __EMSCRIPTEN__
 #include <linux/openat2.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -17,6 +19,13 @@
 namespace mq::pc {
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// The browser's in-memory file system has no such call: the walk serves.
+int openBeneath(int, const char*, int, mode_t) {
+  errno = ENOSYS;
+  return -1;
+}
+#else
 // Magic links (/proc/self/fd/N) lead anywhere: never through one.
 constexpr uint64_t kResolveInside = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
 
@@ -27,6 +36,7 @@ int openBeneath(int folder, const char* path, int flags, mode_t mode) {
   how.resolve = kResolveInside;
   return static_cast<int>(::syscall(SYS_openat2, folder, path, &how, sizeof how));
 }
+#endif
 
 bool isPlainName(std::string_view name) { return !name.empty() && name != "." && name != ".."; }
 
