@@ -25,6 +25,17 @@ int openBeneath(int, const char*, int, mode_t) {
   errno = ENOSYS;
   return -1;
 }
+
+// Nor renameat2; the page's one thread is the only user of its files, so a
+// look before the rename cannot be overtaken.
+int renameNoReplace(int fromFolder, const char* from, int toFolder, const char* to) {
+  struct stat info {};
+  if (::fstatat(toFolder, to, &info, AT_SYMLINK_NOFOLLOW) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  return ::renameat(fromFolder, from, toFolder, to);
+}
 #else
 // Magic links (/proc/self/fd/N) lead anywhere: never through one.
 constexpr uint64_t kResolveInside = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
@@ -35,6 +46,10 @@ int openBeneath(int folder, const char* path, int flags, mode_t mode) {
   how.mode = (flags & O_CREAT) != 0 ? mode : 0;  // openat2 refuses a mode otherwise
   how.resolve = kResolveInside;
   return static_cast<int>(::syscall(SYS_openat2, folder, path, &how, sizeof how));
+}
+
+int renameNoReplace(int fromFolder, const char* from, int toFolder, const char* to) {
+  return ::renameat2(fromFolder, from, toFolder, to, RENAME_NOREPLACE);
 }
 #endif
 
@@ -176,10 +191,8 @@ int ConfinedFolder::rename(const std::string& from, const std::string& to) const
   if (!source) return errno;
   const FileDescriptor target = open(toParent, O_PATH | O_DIRECTORY);
   if (!target) return errno;
-  return ::renameat2(source.get(), fromName.c_str(), target.get(), toName.c_str(),
-                     RENAME_NOREPLACE) == 0
-             ? 0
-             : errno;
+  return renameNoReplace(source.get(), fromName.c_str(), target.get(), toName.c_str()) == 0 ? 0
+                                                                                            : errno;
 }
 
 std::pair<std::string, std::string> splitLast(const std::string& path) {
