@@ -177,6 +177,21 @@ double litShare(const pc::Frame& frame, int left, int top, int right, int bottom
   return static_cast<double>(lit) / ((right - left) * (bottom - top));
 }
 
+// The lit share of a rectangle of the picture the machine shows now.
+double litShareShown(pc::Machine& m, int left, int top, int right, int bottom) {
+  pc::Frame frame;
+  m.render(frame);
+  return litShare(frame, left, top, right, bottom);
+}
+
+// Runs the demonstration under the host until the host stops it.
+void runUntilTheHostStops(DemoRun& demo, TourHost& host) {
+  demo.machine.setHost(&host);
+  pc::RunScope scope{demo.state};
+  EXPECT_THROW(DemoMain(), pc::HostStop);
+  demo.machine.setHost(nullptr);
+}
+
 // The title's lower band (the shaded picture under the buttons) and the
 // "File" menu pulled down over the logo show on a monochrome display.
 TEST(StartUp, TheTitleAndAMenuShowOnAMonochromeDisplay) {
@@ -188,11 +203,7 @@ TEST(StartUp, TheTitleAndAMenuShowOnAMonochromeDisplay) {
     TourHost host;
     double title = 0;
     double menu = 0;
-    host.at(70 * 3, [&](pc::Machine& m) {
-      pc::Frame frame;
-      m.render(frame);
-      title = litShare(frame, 0, 250, 640, 350);
-    });
+    host.at(70 * 3, [&](pc::Machine& m) { title = litShareShown(m, 0, 250, 640, 350); });
     // Tour 2: a key skips the sweeps, another the rubber band; then Alt+F
     // on the logo's menu bar.
     host.typeAt(70 * 4, '2');
@@ -200,15 +211,10 @@ TEST(StartUp, TheTitleAndAMenuShowOnAMonochromeDisplay) {
     host.typeAt(70 * 6, ' ');
     host.altKeyAt(70 * 9, pc::Key::F);
     host.at(70 * 10, [&](pc::Machine& m) {
-      pc::Frame frame;
-      m.render(frame);
-      menu = litShare(frame, 16, 16, 170, 225);
+      menu = litShareShown(m, 16, 16, 170, 225);
       throw pc::HostStop{};
     });
-    demo.machine.setHost(&host);
-    pc::RunScope scope{demo.state};
-    EXPECT_THROW(DemoMain(), pc::HostStop);
-    demo.machine.setHost(nullptr);
+    runUntilTheHostStops(demo, host);
     EXPECT_GT(title, 0.5);
     EXPECT_GT(menu, 0.5);
   }
@@ -227,15 +233,10 @@ TEST(StartUp, TheTitleShowsAgainAfterThePcxTourOnAMonochromeDisplay) {
     host.typeAt(70 * 3, '1');
     for (int second : {10, 17, 34}) host.typeAt(70 * second, ' ');
     host.at(70 * 45, [&](pc::Machine& m) {
-      pc::Frame frame;
-      m.render(frame);
-      title = litShare(frame, 0, 250, 640, 350);
+      title = litShareShown(m, 0, 250, 640, 350);
       throw pc::HostStop{};
     });
-    demo.machine.setHost(&host);
-    pc::RunScope scope{demo.state};
-    EXPECT_THROW(DemoMain(), pc::HostStop);
-    demo.machine.setHost(nullptr);
+    runUntilTheHostStops(demo, host);
     EXPECT_GT(title, 0.5);
   }
 }
