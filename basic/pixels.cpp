@@ -17,10 +17,10 @@ namespace {
 constexpr uint16_t kSeqIndexPort = 0x3C4;
 constexpr uint16_t kGcIndexPort = 0x3CE;
 constexpr uint8_t SeqMapMask = 2;
-constexpr uint8_t GcColorCompare = 2;
+constexpr uint8_t GcColourCompare = 2;
 constexpr uint8_t GcReadMapSelect = 4;
 constexpr uint8_t GcMode = 5;
-constexpr uint8_t GcColorDontCare = 7;
+constexpr uint8_t GcColourDontCare = 7;
 constexpr uint8_t GcBitMask = 8;
 constexpr uint8_t kWriteMode1 = 0x01;
 constexpr uint8_t kWriteMode2 = 0x02;
@@ -166,8 +166,8 @@ class PlanarPort : public PixelPort {
   // Read mode 1 compares eight pixels at once with the border colour.
   void borderBits(int y, int border, std::vector<uint64_t>& words) override {
     pc::Bus b{pc::machine()};
-    setRegister(b, kGcIndexPort, GcColorCompare, planeBits(border));
-    setRegister(b, kGcIndexPort, GcColorDontCare, usedPlanes());
+    setRegister(b, kGcIndexPort, GcColourCompare, planeBits(border));
+    setRegister(b, kGcIndexPort, GcColourDontCare, usedPlanes());
     setRegister(b, kGcIndexPort, GcMode, kReadMode1);
     const int bytes = mode_.width / 8;
     row_.resize(static_cast<size_t>(bytes));
@@ -179,7 +179,7 @@ class PlanarPort : public PixelPort {
     }
     // Back to the write mode that begin() set, for the spans that follow.
     setRegister(b, kGcIndexPort, GcMode, kWriteMode2);
-    setRegister(b, kGcIndexPort, GcColorDontCare, kAllPlanes);
+    setRegister(b, kGcIndexPort, GcColourDontCare, kAllPlanes);
   }
 
  private:

@@ -256,11 +256,11 @@ void DecodePcxVE(int16_t page) {
       kEgaWindow, kEgaWindow + kWindow64K, video::kPageStepVE, 80, planarScreenRows(machine), 0, 1};
   video::seqWrite(machine, video::SeqMapMask, 0x0F);
   video::gcWrite(machine, video::GcEnableSetReset, 0x00);
-  video::gcWrite(machine, video::GcColorCompare, 0x00);
+  video::gcWrite(machine, video::GcColourCompare, 0x00);
   video::gcWrite(machine, video::GcDataRotate, 0x00);
   video::gcWrite(machine, video::GcMode, 0x00);
   video::gcWrite(machine, video::GcBitMask, 0xFF);
-  video::gcWrite(machine, video::GcColorDontCare, 0x0F);
+  video::gcWrite(machine, video::GcColourDontCare, 0x0F);
   PlanarLayout layout(machine, planar, pageOf(planar, video::lowLevel().BaseSegVE, page));
   layout.selectPlane(0);
   decodeRuns(machine, layout);

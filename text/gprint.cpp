@@ -16,7 +16,7 @@ namespace mq::text {
 namespace {
 
 using video::GcBitMask;
-using video::GcColorDontCare;
+using video::GcColourDontCare;
 using video::GcDataRotate;
 using video::GcMode;
 using video::SeqMapMask;
@@ -55,7 +55,7 @@ void restController(pc::Machine& m) {
   video::gcWrite(m, GcBitMask, 0xFF);
   video::gcWrite(m, GcMode, 0x00);
   video::gcWrite(m, GcDataRotate, 0x00);
-  video::gcWrite(m, GcColorDontCare, 0x0F);
+  video::gcWrite(m, GcColourDontCare, 0x0F);
 }
 
 void printString(uint16_t start, int column, std::string_view text, int colour, Background mode) {

@@ -26,10 +26,10 @@ void ResetControllerVE() {
   pc::Machine& m = pc::machine();
   seqWrite(m, SeqMapMask, 0x0F);
   gcWrite(m, GcEnableSetReset, 0x00);
-  gcWrite(m, GcColorCompare, 0x00);
+  gcWrite(m, GcColourCompare, 0x00);
   gcWrite(m, GcDataRotate, kFunctionReplace);
   gcWrite(m, GcBitMask, 0xFF);
-  gcWrite(m, GcColorDontCare, 0x0F);
+  gcWrite(m, GcColourDontCare, 0x0F);
   gcWrite(m, GcMode, 0x00);
 }
 

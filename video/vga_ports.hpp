@@ -19,12 +19,12 @@ constexpr uint8_t SeqMapMask = 2;
 // Graphics controller registers.
 constexpr uint8_t GcSetReset = 0;
 constexpr uint8_t GcEnableSetReset = 1;
-constexpr uint8_t GcColorCompare = 2;
+constexpr uint8_t GcColourCompare = 2;
 constexpr uint8_t GcDataRotate = 3;
 constexpr uint8_t GcReadMapSelect = 4;
 constexpr uint8_t GcMode = 5;
-constexpr uint8_t GcMisc = 6;
-constexpr uint8_t GcColorDontCare = 7;
+constexpr uint8_t GcMiscellaneous = 6;
+constexpr uint8_t GcColourDontCare = 7;
 constexpr uint8_t GcBitMask = 8;
 
 // Graphics controller functions (bits 3 and 4 of the data rotate register),

@@ -62,10 +62,10 @@ uint8_t mapMask(MachineRun& m) {
 void disturbController(MachineRun& m) {
   m.machine.outw(kSeqIndexPort, registerWord(SeqMapMask, 0x03));
   m.machine.outw(kGcIndexPort, registerWord(GcEnableSetReset, 0x0A));
-  m.machine.outw(kGcIndexPort, registerWord(GcColorCompare, 0x0C));
+  m.machine.outw(kGcIndexPort, registerWord(GcColourCompare, 0x0C));
   m.machine.outw(kGcIndexPort, registerWord(GcDataRotate, kFunctionXor | 3));
   m.machine.outw(kGcIndexPort, registerWord(GcBitMask, 0x0F));
-  m.machine.outw(kGcIndexPort, registerWord(GcColorDontCare, 0x00));
+  m.machine.outw(kGcIndexPort, registerWord(GcColourDontCare, 0x00));
   m.machine.outw(kGcIndexPort, registerWord(GcMode, 0x01));
 }
 
@@ -78,8 +78,8 @@ TEST(ResetControllerVE, WritesTheRestingState) {
   EXPECT_EQ(mapMask(m), 0x0F);
   const struct {
     uint8_t index, value;
-  } expected[] = {{GcEnableSetReset, 0x00}, {GcColorCompare, 0x00},  {GcDataRotate, 0x00},
-                  {GcBitMask, 0xFF},        {GcColorDontCare, 0x0F}, {GcMode, 0x00}};
+  } expected[] = {{GcEnableSetReset, 0x00}, {GcColourCompare, 0x00},  {GcDataRotate, 0x00},
+                  {GcBitMask, 0xFF},        {GcColourDontCare, 0x0F}, {GcMode, 0x00}};
   for (const auto& e : expected) EXPECT_EQ(gcRegister(m, e.index), e.value) << int{e.index};
 }
 
