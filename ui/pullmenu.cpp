@@ -28,6 +28,18 @@ constexpr char kEscape = '\x1b';
 constexpr int kScanUp = 72, kScanDown = 80, kScanHome = 71, kScanEnd = 79, kScanLeft = 75,
               kScanRight = 77;
 
+// PullMenu's action argument, on entry and on return. A run below
+// kOpenKeepingBar starts afresh: the bar is saved and drawn again.
+enum MenuAction : int16_t {
+  kModal = 0,           // runs until the menu closes
+  kStartPolled = 1,     // starts a polled run
+  kOpenKeepingBar = 2,  // opens the menu without saving the bar
+  kPolling = 3,         // one poll step of a polled run, and its answer
+  kEnded = 4,           // the answer when Enter, a hot key or Esc ended a polled
+                        // run; on entry, starts a polled run
+  kClose = 5,           // closes the menu, putting back what it covered
+};
+
 // One menu run's view of the caller's tables and variables.
 struct Run {
   const MenuTextTable& text;
@@ -133,7 +145,7 @@ void drawShadow(const PulldownState& s) {
 void openMenu(const Run& r) {
   PulldownState& s = r.s;
   input::MouseHide();
-  if (r.menu != s.PrevMenu || r.action < 2) {
+  if (r.menu != s.PrevMenu || r.action < kOpenKeepingBar) {
     if (s.BoxWidth != 0) {
       saveBox(s, -1);
       s.BoxWidth = 0;
@@ -195,11 +207,11 @@ bool finish(const Run& r, int code) {
     r.key.clear();
     return false;
   }
-  if (r.action == 0) {
+  if (r.action == kModal) {
     closeAll(r.s);
     return true;
   }
-  r.action = 4;
+  r.action = kEnded;
   return false;
 }
 
@@ -361,7 +373,7 @@ bool pollStep(const Run& r) {
 
 void startRun(const Run& r) {
   PulldownState& s = r.s;
-  if (r.action < 2) {
+  if (r.action < kOpenKeepingBar) {
     s.LastMenu = static_cast<int16_t>(r.text.menuUpper());
     s.ItemCount = 0;
     s.BoxWidth = 0;
@@ -375,7 +387,7 @@ void startRun(const Run& r) {
   }
   s.RowLimit = static_cast<int16_t>(r.text.rowUpper());
   openMenu(r);
-  if (r.action != 0) r.action = 3;
+  if (r.action != kModal) r.action = kPolling;
   s.PrevItem = r.item;
   s.PrevMenu = r.menu;
   // Reading the press count clears it, so the press that led here is not
@@ -394,9 +406,9 @@ void PullMenu(const MenuTextTable& menuText, const MenuStateTable& menuState, in
   const Run r{menuText, menuState, menu, item, key, action, s};
   basic::Locate(std::nullopt, std::nullopt, 0);
   s.AltReleased = input::AltKeyDown() == 0;
-  if (action == 4) action = 1;
-  if (action < 3) startRun(r);
-  if (action == 5) {
+  if (action == kEnded) action = kStartPolled;
+  if (action < kPolling) startRun(r);
+  if (action == kClose) {
     closeAll(s);
     s.PrevItem = item;
     s.PrevMenu = menu;
@@ -405,7 +417,7 @@ void PullMenu(const MenuTextTable& menuText, const MenuStateTable& menuState, in
   }
   if (item != s.PrevItem) updateHighlight(r);
   if (menu != s.PrevMenu) openMenu(r);
-  if (action == 0) {
+  if (action == kModal) {
     while (!pollStep(r)) {
     }
   } else {
