@@ -1,6 +1,6 @@
 // The drawing routines' own state for the run: the one-byte pixel cache of
-// GetCacheVE and ReDrawVE, the error increments of the current line and
-// the working values X, Y, E of the current circle. Depends on pc/run.
+// GetCacheVE and ReDrawVE, and the working values X, Y, E of the current
+// circle. Depends on pc/run.
 #pragma once
 
 #include <array>
@@ -24,9 +24,6 @@ constexpr uint8_t kCacheValid = 0xFF;
 
 struct DrawState {
   PixelCache cache;
-  // LineVE's Bresenham increments: 2 * minor and 2 * minor - 2 * major.
-  int32_t lineStraightIncrement = 0;
-  int32_t lineDiagonalIncrement = 0;
   // CircleVE's recurrence in half-pixel units.
   int16_t circleX = 0;
   int16_t circleY = 0;

@@ -3,14 +3,13 @@
 // written stores the colour, combined with the latches, in the bits of the
 // bit mask. The bit mask register is selected once; each write then sends
 // only its value to the data port, reads the byte (latches) and writes it.
-// Depends on pc/, video/low_level_state, draw/draw_state.
+// Depends on pc/, video/low_level_state.
 #include "draw/lines.hpp"
 
+#include <algorithm>
 #include <cstdlib>
-#include <utility>
 
 #include "draw/controller.hpp"
-#include "draw/draw_state.hpp"
 #include "video/low_level_state.hpp"
 
 namespace mq::draw {
@@ -134,10 +133,13 @@ void restoreController(pc::Bus& m) {
   gcWrite(m, GcBitMask, kAllBits);
 }
 
-// The line's case number: odd cases go down, even cases up; 1-4 x-major,
-// 5-8 y-major, 9-10 horizontal, 11-12 vertical.
+// The walk a line takes: by its major axis and the way it goes along x.
+// A leftward horizontal line is drawn rightward from its other end.
+enum class LineCase { XMajorRight, XMajorLeft, YMajorRight, YMajorLeft, Horizontal, Vertical };
+
 struct Classified {
-  int number = 0;
+  LineCase walk = LineCase::Horizontal;
+  bool down = false;
   int32_t major = 0;
   int32_t minor = 0;
   bool fromSecondPoint = false;
@@ -145,32 +147,22 @@ struct Classified {
 
 Classified classify(int32_t dx, int32_t dy) {
   Classified c;
-  if (dy > 0) {
-    c.number = 1;
-  } else if (dy < 0) {
-    c.number = 2;
-    dy = -dy;
-  } else {
-    c.number = 9;
-  }
-  if (dx < 0) {
-    c.number += 2;
-    dx = -dx;
-    // A leftward horizontal line is drawn rightward from its other end.
-    if (c.number == 11) {
-      c.number = 10;
-      c.fromSecondPoint = true;
-    }
+  const bool right = dx > 0;
+  c.down = dy > 0;
+  c.fromSecondPoint = dy == 0 && dx < 0;
+  dx = std::abs(dx);
+  dy = std::abs(dy);
+  c.major = std::max(dx, dy);
+  c.minor = std::min(dx, dy);
+  if (dy == 0) {
+    c.walk = LineCase::Horizontal;
   } else if (dx == 0) {
-    c.number += 6;
-    if (c.number == 15) c.number -= 6;
+    c.walk = LineCase::Vertical;
+  } else if (dx >= dy) {
+    c.walk = right ? LineCase::XMajorRight : LineCase::XMajorLeft;
+  } else {
+    c.walk = right ? LineCase::YMajorRight : LineCase::YMajorLeft;
   }
-  if (dx < dy) {
-    std::swap(dx, dy);
-    c.number += 4;
-  }
-  c.major = dx;
-  c.minor = dy;
   return c;
 }
 
@@ -193,25 +185,25 @@ OffsetRange offsetRange(const LineTerms& t, int32_t rows, bool rightward, uint16
 }
 
 template <class Pixels>
-[[gnu::always_inline]] inline void walkLine(int walkCase, Pixels& pixels, const LineTerms& terms) {
+[[gnu::always_inline]] inline void walkLine(LineCase walk, Pixels& pixels, const LineTerms& terms) {
   LineWalk<Pixels> w{pixels, terms};
-  switch (walkCase) {
-    case 1:
+  switch (walk) {
+    case LineCase::XMajorRight:
       xMajor<true>(w);
       break;
-    case 2:
+    case LineCase::XMajorLeft:
       xMajor<false>(w);
       break;
-    case 3:
+    case LineCase::YMajorRight:
       yMajor<true>(w);
       break;
-    case 4:
+    case LineCase::YMajorLeft:
       yMajor<false>(w);
       break;
-    case 5:
+    case LineCase::Horizontal:
       horizontal(w);
       break;
-    default:
+    case LineCase::Vertical:
       vertical(w);
       break;
   }
@@ -219,26 +211,21 @@ template <class Pixels>
 
 void drawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour) {
   pc::Bus m{pc::machine()};
-  DrawState& state = drawState();
   setUpController(m, colour);
 
-  Classified c = classify(int32_t{x2} - x1, int32_t{y2} - y1);
-  state.lineStraightIncrement = 2 * c.minor;
-  state.lineDiagonalIncrement = 2 * c.minor - 2 * c.major;
+  const Classified c = classify(int32_t{x2} - x1, int32_t{y2} - y1);
   const auto startX = static_cast<uint16_t>(c.fromSecondPoint ? x2 : x1);
 
   LineTerms t;
   t.offset = static_cast<uint16_t>(static_cast<uint16_t>(y1) * kLineBytesPerRow + (startX >> 3));
   t.bit = pixelBit(startX);
   t.error = 2 * c.minor - c.major;
-  t.straight = state.lineStraightIncrement;
-  t.diagonal = state.lineDiagonalIncrement;
+  t.straight = 2 * c.minor;
+  t.diagonal = 2 * c.minor - 2 * c.major;
   t.count = c.major + 1;
-  t.rowStep = (c.number % 2 == 1) ? kLineBytesPerRow : static_cast<int16_t>(-kLineBytesPerRow);
+  t.rowStep = c.down ? kLineBytesPerRow : static_cast<int16_t>(-kLineBytesPerRow);
 
-  // Cases 1-2 and 5-6 go right, 9-10 are drawn rightward, 3-4 and 7-8 go left.
-  const int walkCase = (c.number + 1) / 2;
-  const bool rightward = walkCase == 1 || walkCase == 3 || walkCase >= 5;
+  const bool rightward = c.walk != LineCase::XMajorLeft && c.walk != LineCase::YMajorLeft;
   const int32_t dx = std::abs(int32_t{x2} - x1);
   const int32_t rows = std::abs(int32_t{y2} - y1);
   const OffsetRange range = offsetRange(t, rows, rightward, startX, dx);
@@ -248,7 +235,7 @@ void drawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour) {
     pc::Bus::MaskedWrites pixels{m, video::lowLevel().DrawSegVE, kAllBits};
     // A line writes at most once a pixel.
     pixels.serve(static_cast<uint32_t>(t.count), range.low, range.high,
-                 [&](auto& steps) { walkLine(walkCase, steps, t); });
+                 [&](auto& steps) { walkLine(c.walk, steps, t); });
   }
   restoreController(m);
 }
