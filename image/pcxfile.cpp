@@ -88,10 +88,7 @@ void copyHeaderToState(PcxState& s) {
   s.bitsPerPixel = bufferByte(h + pcx::kBitsPerPixel);
   s.xmin = bufferWord(h + pcx::kXmin);
   s.ymin = bufferWord(h + pcx::kYmin);
-  s.xmax = bufferWord(h + pcx::kXmax);
   s.ymax = bufferWord(h + pcx::kYmax);
-  s.horizontalResolution = bufferWord(h + pcx::kHorizontalResolution);
-  s.verticalResolution = bufferWord(h + pcx::kVerticalResolution);
   s.planes = bufferByte(h + pcx::kPlanes);
   s.bytesPerLine = bufferWord(h + pcx::kBytesPerLine);
 }

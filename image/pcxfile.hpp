@@ -35,8 +35,7 @@ constexpr size_t kSizeNameMax = 64;
 // The decoders' copy of the header and the state of the open picture.
 struct PcxState {
   uint8_t bitsPerPixel = 0;
-  uint16_t xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-  uint16_t horizontalResolution = 0, verticalResolution = 0;
+  uint16_t xmin = 0, ymin = 0, ymax = 0;
   uint8_t planes = 0;
   uint16_t bytesPerLine = 0;
   uint16_t handle = 0;

@@ -212,10 +212,10 @@ bool VideoCard::Impl::writeOtherPort(uint16_t port, uint8_t value) {
       if (!colourCard) return false;
       crtc.writeData(value);
       return true;
+    // The picture follows the mode the BIOS set, so the mode control
+    // register is taken and not kept.
     case kCgaModeControlPort:
-      if (!colourCard) return false;
-      cgaModeControl = value;
-      return true;
+      return colourCard;
     case kCgaColourSelectPort:
       if (!colourCard) return false;
       cgaColourSelect = value;

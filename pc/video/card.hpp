@@ -81,7 +81,6 @@ struct VideoCard::Impl {
   video::VideoRam linearRam;  // A000h in 256-colour modes
   video::VideoRam mdaRam;     // B000h on a bare monochrome card
   video::HerculesCard herc;
-  uint8_t cgaModeControl = 0;
   uint8_t cgaColourSelect = 0;
   uint8_t miscOutput = 0;
 

@@ -174,7 +174,6 @@ bool VideoCard::Impl::setMode(uint8_t al) {
   mode = *found;
 
   loadModeRegisters(*modeRegisters(mode.number, profile.family));
-  cgaModeControl = cgaModeControlFor(mode.number);
   cgaColourSelect = mode.kind == ModeKind::Cga2 ? kCga2ColourSelect : kCgaColourSelect;
   if (mode.kind == ModeKind::MonoText && profile.hasHercules) {
     herc.modeControl = kHercVideoOn | kHercBlink;
