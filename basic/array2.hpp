@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "basic/errors.hpp"
@@ -32,6 +33,16 @@ class Array2 {
   int upper1() const { return upper1_; }
   int upper2() const { return upper2_; }
   bool holds(int i, int j) const { return i >= 0 && i <= upper1_ && j >= 0 && j <= upper2_; }
+
+  // Trades bounds and elements with storage kept elsewhere, so that a
+  // routine works on a BASIC program's own array and gives it back after.
+  // `elements` holds (upper1 + 1) * (upper2 + 1) of them, first subscript
+  // fastest.
+  void exchange(int& upper1, int& upper2, std::vector<T>& elements) {
+    std::swap(upper1_, upper1);
+    std::swap(upper2_, upper2);
+    elements_.swap(elements);
+  }
 
   T& operator()(int i, int j) { return elements_[index(i, j)]; }
   const T& operator()(int i, int j) const { return elements_[index(i, j)]; }

@@ -1,14 +1,15 @@
 // The compiler's calls of the registry's native routines, as statements
 // (CALL) and in expressions: each argument is compiled to the passing its
 // parameter takes, a variable of the parameter's own type for one passed
-// by reference, a value converted to it otherwise. A routine works with the
-// program's own settings table: the main module's VideoData array is the
-// toolkit's table for the length of the call.
+// by reference, a whole array for an array, a value converted to it
+// otherwise. A routine works with the program's own tables: the main
+// module's VideoData array and font tables are the toolkit's for the length
+// of the call (lang/toolkit_tables.hpp).
 #include <cmath>
 #include <cstring>
 
 #include "lang/compiler_impl.hpp"
-#include "video/video_data.hpp"
+#include "lang/toolkit_tables.hpp"
 
 namespace mq::lang {
 
@@ -20,37 +21,10 @@ namespace {
 struct NativeInvocation {
   const NativeRoutine* routine = nullptr;
   std::vector<ops::NativeArgument> args;
-  std::optional<places::ArrayRef> videoData;
-
-  // The program's VideoData elements, or null while it has none that
-  // cover every slot.
-  uint8_t* programTable(Vm& vm) const {
-    if (!videoData) return nullptr;
-    const ArrayData& a = videoData->get(vm);
-    if (!a.allocated || a.total < video::kVideoDataSlots) return nullptr;
-    return vm.at(a.address);
-  }
+  ProgramTables tables;
 
   NativeCall run(Vm& vm) {
-    uint8_t* program = programTable(vm);
-    if (!program) {
-      if (routine->usesVideoData) basic::RaiseError(basic::kErrSubscriptOutOfRange);
-      return call(vm);
-    }
-    video::VideoDataTable& table = video::VideoData.table();
-    constexpr size_t kBytes = sizeof(video::VideoDataTable);
-    std::memcpy(table.data(), program, kBytes);
-    // The table goes back to the program also when the routine ends in an
-    // error the program may catch.
-    struct CopyBack {
-      uint8_t* to;
-      const video::VideoDataTable& from;
-      ~CopyBack() { std::memcpy(to, from.data(), kBytes); }
-    } copyBack{program, table};
-    return call(vm);
-  }
-
-  NativeCall call(Vm& vm) {
+    SharedTablesLoan loan(vm, tables, routine->tables);
     NativeCall c(vm, ops::evaluateNative(vm, args));
     routine->body(c);
     return c;
@@ -76,14 +50,23 @@ struct NativeCallStatement : Operation {
 
 }  // namespace
 
-// The main module's INTEGER array VideoData, when it has one by the call.
-std::optional<places::ArrayRef> Compiler::programVideoData() {
-  const std::string name = "VIDEODATA";
-  std::string key = name + "%()";
+// The main module's array `name` of type `type`, when it has one by the call.
+std::optional<places::ArrayRef> Compiler::programArray(const std::string& name, Type type) {
+  std::string key = name + suffixOf(type) + "()";
   if (const auto as = module_.asArrays.find(name); as != module_.asArrays.end()) key = as->second;
   const auto it = module_.arrays.find(key);
-  if (it == module_.arrays.end() || it->second.type != Type::Integer) return std::nullopt;
+  if (it == module_.arrays.end() || it->second.type != type) return std::nullopt;
   return it->second.ref;
+}
+
+// The arrays the toolkit shares with the program by name.
+ProgramTables Compiler::programTables() {
+  const auto font = [this](const std::string& kind) {
+    return ProgramTables::Font{programArray(kind + "GLYPH", Type::String),
+                               programArray(kind + "WIDTH", Type::Integer),
+                               programArray(kind + "HEIGHT", Type::Integer)};
+  };
+  return {programArray("VIDEODATA", Type::Integer), font("GFN"), font("QFN")};
 }
 
 // The routine a DECLARE names; a function's registered name carries its
@@ -109,6 +92,7 @@ void Compiler::checkNativeDeclare(const NativeRoutine& r, const ast::Declare& d)
     int record = -1;
     const Type t = declType(declared, fixed, record);
     const NativeParam& param = r.params[i];
+    if (declared.isArray != param.array) fail(declared.pos, "Parameter type mismatch");
     const bool same = isStringType(t) ? param.type == Type::String : t == param.type;
     if (!same || (t == Type::Record && !param.recordType.empty() &&
                   out_.records[record].name != param.recordType))
@@ -119,7 +103,7 @@ void Compiler::checkNativeDeclare(const NativeRoutine& r, const ast::Declare& d)
 NodePtr Compiler::nativeFunction(const NativeRoutine& r, const Expr& e) {
   auto call = std::make_unique<NativeFunctionCall>();
   call->type = r.result;
-  call->invocation = {&r, nativeArguments(r, e.args, e.pos), programVideoData()};
+  call->invocation = {&r, nativeArguments(r, e.args, e.pos), programTables()};
   cost_ += costs_.routineCallNs;
   return call;
 }
@@ -127,7 +111,7 @@ NodePtr Compiler::nativeFunction(const NativeRoutine& r, const Expr& e) {
 OperationPtr Compiler::nativeStatement(const NativeRoutine& r,
                                        const std::vector<ast::ExprPtr>& args, ast::Pos pos) {
   auto op = std::make_unique<NativeCallStatement>();
-  op->invocation = {&r, nativeArguments(r, args, pos), programVideoData()};
+  op->invocation = {&r, nativeArguments(r, args, pos), programTables()};
   cost_ += costs_.routineCallNs;
   return op;
 }

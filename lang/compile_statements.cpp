@@ -659,7 +659,14 @@ std::vector<ops::NativeArgument> Compiler::nativeArguments(const NativeRoutine& 
     if (!given[i]) fail(pos, "Expected: expression");
     const Expr& a = *given[i];
     ops::NativeArgument arg;
-    if (param.byReference) {
+    if (param.array) {
+      // A whole array is written name().
+      if (a.kind != ast::ExprKind::Name || !a.hasArgs || !a.args.empty())
+        fail(a.pos, "Parameter type mismatch");
+      const ArrayVar& arr = array(a.text, a.suffix, a.implicitType, a.pos);
+      if (arr.type != param.type) fail(a.pos, "Parameter type mismatch");
+      arg.array = arr.ref;
+    } else if (param.byReference) {
       if (!isVariable(a)) fail(a.pos, "Parameter type mismatch");
       arg.place = place(a);
       if (arg.place->type != param.type) fail(a.pos, "Parameter type mismatch");

@@ -12,6 +12,8 @@
 
 namespace mq::lang {
 
+struct ProgramTables;
+
 struct CompileFailure {
   CompileError error;
 };
@@ -168,7 +170,8 @@ class Compiler {
   NodePtr nativeFunction(const NativeRoutine& r, const ast::Expr& e);
   OperationPtr nativeStatement(const NativeRoutine& r, const std::vector<ast::ExprPtr>& args,
                                ast::Pos pos);
-  std::optional<places::ArrayRef> programVideoData();
+  std::optional<places::ArrayRef> programArray(const std::string& name, Type type);
+  ProgramTables programTables();
   void checkNativeDeclare(const NativeRoutine& r, const ast::Declare& d);
   const NativeRoutine* declaredNative(const ast::Declare& d) const;
 

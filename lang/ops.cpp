@@ -121,7 +121,9 @@ void invoke(Vm& vm, int index, std::vector<Binding>& bindings,
 std::vector<NativeCall::Argument> evaluateNative(Vm& vm, std::vector<NativeArgument>& args) {
   std::vector<NativeCall::Argument> out(args.size());
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i].place) {
+    if (args[i].array) {
+      out[i].array = &args[i].array->get(vm);
+    } else if (args[i].place) {
       out[i].address = args[i].place->address(vm);
       if (args[i].place->type == Type::String) out[i].string = args[i].place->string(vm);
     } else if (isStringType(args[i].value->type)) {

@@ -308,6 +308,7 @@ struct FunctionCall : Node {
 struct NativeArgument {
   NodePtr value;
   PlacePtr place;
+  std::optional<places::ArrayRef> array;  // a whole array
 };
 std::vector<NativeCall::Argument> evaluateNative(Vm& vm, std::vector<NativeArgument>& args);
 

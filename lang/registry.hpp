@@ -19,11 +19,21 @@
 namespace mq::lang {
 
 class Vm;
+struct ArrayData;
 
 struct NativeParam {
   Type type = Type::Integer;  // Record for a record of any TYPE
   bool byReference = false;   // the routine reads or writes the caller's variable
   std::string recordType;     // for records: the TYPE's name, or empty for any
+  bool array = false;         // a whole array of the type, written name()
+};
+
+// The arrays of the program's main module a routine works with, found by
+// their names: VideoData, and the GFN and QFN font tables.
+enum SharedTables : unsigned {
+  kSharesVideoData = 1,
+  kSharesGfnTables = 2,
+  kSharesQfnTables = 4,
 };
 
 // One call's arguments. By-value arguments are evaluated; by-reference
@@ -35,6 +45,7 @@ class NativeCall {
     std::string text;
     uint32_t address = 0;           // physical, for by-reference arguments
     std::string* string = nullptr;  // a by-reference variable-length string
+    ArrayData* array = nullptr;     // a whole array
   };
   NativeCall(Vm& vm, std::vector<Argument> args) : vm_(vm), args_(std::move(args)) {}
 
@@ -45,6 +56,7 @@ class NativeCall {
   const std::string& text(size_t i) const { return args_[i].text; }
   uint32_t address(size_t i) const { return args_[i].address; }
   std::string* string(size_t i) const { return args_[i].string; }
+  ArrayData* array(size_t i) const { return args_[i].array; }
   // The result of a function.
   void setResult(double value) { resultNumber_ = value; }
   void setResult(std::string value) { resultText_ = std::move(value); }
@@ -63,9 +75,10 @@ struct NativeRoutine {
   std::vector<NativeParam> params;
   Type result = Type::None;  // None for a SUB
   std::function<void(NativeCall&)> body;
-  // The routine reads or writes the settings table, so the program must
-  // have dimensioned its VideoData array (0 TO 87 at least).
-  bool usesVideoData = false;
+  // SharedTables: the routine reads or writes the settings table, so the
+  // program must have dimensioned its VideoData array (0 TO 87 at least);
+  // it works with the font tables, the program's own when it has them.
+  unsigned tables = 0;
 };
 
 class Registry {

@@ -2,7 +2,8 @@
 // calls with CALL or as a function, under its own name, with the passing
 // its signature gives (see lang/toolkit_binding.hpp). The module procedures
 // that work with the settings table are marked: they need the program's
-// VideoData.
+// VideoData; the font routines also use the program's font tables when it
+// has them (lang/toolkit_tables.hpp).
 #include "lang/toolkit.hpp"
 
 #include "draw/draw.hpp"
@@ -14,12 +15,15 @@
 #include "text/gprintherc.hpp"
 #include "text/outltext.hpp"
 #include "ui/msgbox.hpp"
+#include "ui/pulldnms.hpp"
 #include "video/video.hpp"
 
 namespace mq::lang {
 
 using binding::routine;
-constexpr binding::Settings kSettings = binding::Settings::Used;
+constexpr unsigned kSettings = kSharesVideoData;
+constexpr unsigned kGfnFont = kSharesVideoData | kSharesGfnTables;
+constexpr unsigned kQfnFont = kSharesVideoData | kSharesQfnTables;
 
 void addToolkit(Registry& r) {
   using namespace mq::draw;
@@ -78,25 +82,38 @@ void addToolkit(Registry& r) {
       routine<GPrintScanLineVE>("GPrintScanLineVE"),
       routine<GPrintHerc>("GPrintHerc"),
       routine<DimGfnTables>("DimGfnTables", kSettings),
-      routine<LoadGfnFont>("LoadGfnFont", kSettings),
-      routine<SelectGfnFont>("SelectGfnFont", kSettings),
-      routine<SetGfnSpacing>("SetGfnSpacing", kSettings),
-      routine<DrawGfnText>("DrawGfnText", kSettings),
-      routine<DrawGfnTextFixed>("DrawGfnTextFixed", kSettings),
-      routine<GfnTextWidth>("GfnTextWidth", kSettings),
+      routine<LoadGfnFont>("LoadGfnFont", kGfnFont),
+      routine<SelectGfnFont>("SelectGfnFont", kGfnFont),
+      routine<SetGfnSpacing>("SetGfnSpacing", kGfnFont),
+      routine<DrawGfnText>("DrawGfnText", kGfnFont),
+      routine<DrawGfnTextFixed>("DrawGfnTextFixed", kGfnFont),
+      routine<GfnTextWidth>("GfnTextWidth", kGfnFont),
+      routine<DrawGfnGlyph>("DrawGfnGlyph", kGfnFont),
+      routine<DrawGfnGlyphTurned>("DrawGfnGlyphTurned", kGfnFont),
       routine<DimQfnTables>("DimQfnTables", kSettings),
-      routine<LoadQfnFont>("LoadQfnFont", kSettings),
-      routine<SelectQfnFont>("SelectQfnFont", kSettings),
-      routine<SetQfnSpacing>("SetQfnSpacing", kSettings),
-      routine<DrawQfnText>("DrawQfnText", kSettings),
-      routine<QfnTextWidth>("QfnTextWidth", kSettings),
+      routine<LoadQfnFont>("LoadQfnFont", kQfnFont),
+      routine<SelectQfnFont>("SelectQfnFont", kQfnFont),
+      routine<SetQfnSpacing>("SetQfnSpacing", kQfnFont),
+      routine<DrawQfnText>("DrawQfnText", kQfnFont),
+      routine<QfnTextWidth>("QfnTextWidth", kQfnFont),
+      routine<DrawQfnGlyph>("DrawQfnGlyph", kQfnFont),
+      routine<DrawQfnGlyphTurned>("DrawQfnGlyphTurned", kQfnFont),
       // Pictures and slides.
-      routine<static_cast<DisplayPcxByName>(DisplayPcx)>("DisplayPcx"),
+      routine<static_cast<DisplayPcxByName>(DisplayPcx)>("DisplayPcx", kSettings),
+      routine<FileSize>("FileSize"),
+      routine<OpenPcxFile>("OpenPcxFile"),
+      routine<ReadPcxBlock>("ReadPcxBlock"),
+      routine<ParsePcxHeader>("ParsePcxHeader"),
+      routine<ApplyPcxPalette>("ApplyPcxPalette", kSettings),
+      routine<DecodePcxVE>("DecodePcxVE"),
+      routine<DecodePcxCga>("DecodePcxCga"),
+      routine<DecodePcxHerc>("DecodePcxHerc"),
+      routine<DecodePcx256>("DecodePcx256"),
       routine<SlideUp>("SlideUp"),
       routine<SlideDown>("SlideDown"),
       routine<SlideRight>("SlideRight"),
       routine<SlideLeft>("SlideLeft"),
-      // Input and the message box.
+      // Input, the menus and the message box.
       routine<AltKeyDown>("AltKeyDown"),
       routine<KeysWaiting>("KeysWaiting"),
       routine<BiosTicks>("BiosTicks"),
@@ -106,6 +123,12 @@ void addToolkit(Registry& r) {
       routine<MousePosition>("MousePosition"),
       routine<MousePressInfo>("MousePressInfo"),
       routine<MessageBox>("MessageBox", kSettings),
+      routine<DrawMenuBar>("DrawMenuBar", kSettings),
+      routine<PullMenu>("PullMenu", kSettings),
+      routine<PollMenuBar>("PollMenuBar", kSettings),
+      routine<UnderlineKey>("UnderlineKey"),
+      routine<ShadeItem>("ShadeItem", kSettings),
+      routine<SetItemState>("SetItemState"),
   };
   for (const NativeRoutine& entry : table) r.add(entry);
 }

@@ -1,8 +1,9 @@
 // How a C++ routine's signature becomes a registry entry: each parameter
 // type names its BASIC type and passing, and fetches its argument from the
 // call (a by-reference argument is copied from the caller's variable and
-// written back after the routine returns); the result type names the
-// function's type. No routine needs a wrapper of its own.
+// written back after the routine returns; a menu table is the caller's
+// whole array, lent for the call); the result type names the function's
+// type. No routine needs a wrapper of its own.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,9 @@
 
 #include "lang/code.hpp"
 #include "lang/registry.hpp"
+#include "lang/toolkit_tables.hpp"
 #include "lang/vm.hpp"
+#include "ui/menu_tables.hpp"
 
 namespace mq::lang::binding {
 
@@ -92,6 +95,19 @@ struct Param<std::string&> {
   static NativeParam kind() { return {Type::String, true, {}}; }
 };
 
+// A menu table, the caller's whole array: MenuText$() or MenuState%().
+template <class T>
+struct Param<const ui::MenuTable<T>&> {
+  ui::MenuTable<T> table;
+  TableLoan<ui::MenuTable<T>> loan;
+  Param(NativeCall& call, size_t i) : loan(call.vm(), call.array(i), table, Lend::ReadOnly) {}
+  const ui::MenuTable<T>& get() { return table; }
+  void done() {}
+  static NativeParam kind() {
+    return {std::is_same_v<T, std::string> ? Type::String : Type::Integer, false, {}, true};
+  }
+};
+
 template <class R>
 constexpr Type resultType() {
   if constexpr (std::is_void_v<R>)
@@ -119,9 +135,20 @@ constexpr char suffixOf(Type t) {
   }
 }
 
+// Each parameter is made in its place in the argument tuple, never moved:
+// one that lends the caller's array gives it back when it goes.
+struct Source {
+  NativeCall& call;
+  size_t index;
+};
+template <class T>
+struct InPlace : Param<T> {
+  InPlace(Source s) : Param<T>(s.call, s.index) {}  // NOLINT: made from a Source only
+};
+
 template <auto kRoutine, class R, class... Ps, size_t... kIndex>
 void invoke(NativeCall& call, std::index_sequence<kIndex...>) {
-  std::tuple<Param<Ps>...> args{Param<Ps>(call, kIndex)...};
+  std::tuple<InPlace<Ps>...> args{Source{call, kIndex}...};
   if constexpr (std::is_void_v<R>) {
     kRoutine(std::get<kIndex>(args).get()...);
   } else {
@@ -130,10 +157,8 @@ void invoke(NativeCall& call, std::index_sequence<kIndex...>) {
   (std::get<kIndex>(args).done(), ...);
 }
 
-enum class Settings : bool { Unused, Used };
-
 template <auto kRoutine, class R, class... Ps>
-NativeRoutine entry(std::string name, Settings settings, R (*)(Ps...)) {
+NativeRoutine entry(std::string name, unsigned tables, R (*)(Ps...)) {
   for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   // A function's name carries its result's suffix, as the program calls it.
   if constexpr (!std::is_void_v<R>) name += suffixOf(resultType<R>());
@@ -142,14 +167,15 @@ NativeRoutine entry(std::string name, Settings settings, R (*)(Ps...)) {
       {Param<Ps>::kind()...},
       resultType<R>(),
       [](NativeCall& call) { invoke<kRoutine, R, Ps...>(call, std::index_sequence_for<Ps...>{}); },
-      settings == Settings::Used};
+      tables};
 }
 
-// The registry entry of the routine kRoutine under its BASIC name; Used for
-// a routine that works with the program's VideoData.
+// The registry entry of the routine kRoutine under its BASIC name; `tables`
+// (SharedTables) for a routine that works with the program's VideoData or
+// font tables.
 template <auto kRoutine>
-NativeRoutine routine(std::string name, Settings settings = Settings::Unused) {
-  return entry<kRoutine>(std::move(name), settings, kRoutine);
+NativeRoutine routine(std::string name, unsigned tables = 0) {
+  return entry<kRoutine>(std::move(name), tables, kRoutine);
 }
 
 }  // namespace mq::lang::binding

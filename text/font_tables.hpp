@@ -34,6 +34,8 @@ class SlotTable {
     elements_.assign(static_cast<size_t>(slots), T{});
   }
   int slots() const { return static_cast<int>(elements_.size()); }
+  // Trades elements with storage kept elsewhere (a program's own array).
+  void exchange(std::vector<T>& elements) { elements_.swap(elements); }
   T& operator()(int slot) {
     if (slot < 0 || slot >= slots()) basic::RaiseError(basic::kErrSubscriptOutOfRange);
     return elements_[static_cast<size_t>(slot)];

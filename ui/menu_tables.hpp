@@ -22,6 +22,8 @@ namespace mq::ui {
 template <class T>
 class MenuTable : public basic::Array2<T> {
  public:
+  // Not dimensioned yet: every subscript out of range.
+  MenuTable() = default;
   MenuTable(int rowUpper, int menuUpper) : basic::Array2<T>(rowUpper, menuUpper) {}
   // UBOUND(table, 1) and UBOUND(table, 2).
   int rowUpper() const { return this->upper1(); }

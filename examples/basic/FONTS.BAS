@@ -1,17 +1,20 @@
 ' FONTS.BAS: the toolkit's fonts from BASIC: the box font HELV12.GFN and the
 ' outline font HELV.QFN at several scales and angles (run it with the
 ' demonstration's data folder as the current directory). The program keeps
-' the settings table VideoData, as every program of the toolkit does.
+' the settings table VideoData and the font tables, which the toolkit finds
+' by their names: characters 32 to 126 (index 1 to 95) in one font slot.
 ' Press a key to end.
 DEFINT A-Z
 DIM SHARED VideoData(87) AS INTEGER
+DIM SHARED GfnGlyph(95, 0) AS STRING, GfnWidth(95, 0), GfnHeight(0)
+DIM SHARED QfnGlyph(95, 0) AS STRING, QfnWidth(95, 0), QfnHeight(0)
 VideoData(31) = 5: CALL SetVideo
 ' Upright box-font strokes and the spacing between characters.
 VideoData(24) = 90
-DimGfnTables 95, 1: VideoData(33) = 1
+VideoData(33) = 1
 LoadGfnFont "HELV12": SelectGfnFont 1
 SetGfnSpacing 2, 3
-DimQfnTables 255, 1: VideoData(81) = 1
+VideoData(81) = 1
 LoadQfnFont "HELV": SelectQfnFont 1
 SetQfnSpacing 6, 5
 DrawGfnText 20, 40, "Box font, scale 1", 0, 15, 1
