@@ -83,32 +83,36 @@ double checkedAngle(float angle) {
   return std::fabs(static_cast<double>(angle));
 }
 
-void plotIfOnScreen(PixelPort& port, int x, int y, int colour) {
-  if (detail::onScreen(port.mode(), x, y)) port.plot(x, y, colour);
+void plotIfOnScreen(PixelPort& port, const detail::Clip& clip, int x, int y, int colour) {
+  if (clip.contains(x, y)) port.plot(x, y, colour);
 }
 
 // Pixel positions round as CINT does, but a radius running far off the
 // screen is no overflow: its pixels there are skipped.
 int roundedPixel(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-void radius(PixelPort& port, Pixel c, double angle, double a, double b, int colour) {
+void radius(PixelPort& port, const detail::Clip& clip, Pixel c, double angle, double a, double b,
+            int colour) {
   const Pixel end{c.x + roundedPixel(a * std::cos(angle)), c.y - roundedPixel(b * std::sin(angle))};
   const int steps = std::max(std::abs(end.x - c.x), std::abs(end.y - c.y));
   for (int i = 0; i <= steps; ++i) {
     const double t = steps == 0 ? 0 : static_cast<double>(i) / steps;
-    plotIfOnScreen(port, roundedPixel(c.x + t * (end.x - c.x)),
+    plotIfOnScreen(port, clip, roundedPixel(c.x + t * (end.x - c.x)),
                    roundedPixel(c.y + t * (end.y - c.y)), colour);
   }
 }
 
 }  // namespace
 
-void Circle(Coord centre, double radiusLength, Opt color, OptF start, OptF end, OptF aspect) {
+void Circle(Coord centre, double worldRadius, Opt color, OptF start, OptF end, OptF aspect) {
   pc::machine().chargeStatement();
   PixelPort& port = detail::pixelPort();
   const Pixel c = detail::resolve(centre, detail::lastPoint());
   const int colour = detail::drawColour(color);
-  if (radiusLength < 0) RaiseError(kErrIllegalFunctionCall);
+  if (worldRadius < 0) RaiseError(kErrIllegalFunctionCall);
+  // Under WINDOW the radius is in world units along x.
+  const double radiusLength = worldRadius * std::fabs(detail::windowScaleX());
+  const detail::Clip clip = detail::viewClip();
   Arc arc;
   if (start || end) {
     arc.whole = false;
@@ -135,11 +139,11 @@ void Circle(Coord centre, double radiusLength, Opt color, OptF start, OptF end, 
       double angle = std::atan2(a == 0 ? dy : dy / static_cast<double>(b == 0 ? 1 : b),
                                 b == 0 ? dx : dx / static_cast<double>(a == 0 ? 1 : a));
       if (angle < 0) angle += kTwoPi;
-      if (arc.contains(angle)) plotIfOnScreen(port, c.x + dx, c.y - dy, colour);
+      if (arc.contains(angle)) plotIfOnScreen(port, clip, c.x + dx, c.y - dy, colour);
     }
   }
-  if (start && *start < 0) radius(port, c, arc.start, ax, by, colour);
-  if (end && *end < 0) radius(port, c, arc.end, ax, by, colour);
+  if (start && *start < 0) radius(port, clip, c, arc.start, ax, by, colour);
+  if (end && *end < 0) radius(port, clip, c, arc.end, ax, by, colour);
   port.end();
 }
 

@@ -1,11 +1,17 @@
 // BASIC's screen and graphics statements: SCREEN, CLS, COLOR, PSET, PRESET,
-// POINT, LINE, CIRCLE, PAINT. They draw through the machine's bus, pixel by
-// pixel on BASIC's active page, as the period run time does, in BASIC's
-// physical coordinates. Omitted arguments are std::nullopt.
+// POINT, LINE, CIRCLE, PAINT, DRAW, GET and PUT of graphics arrays, PALETTE,
+// VIEW, WINDOW, PMAP and PCOPY. They draw through the machine's bus, pixel
+// by pixel on BASIC's active page, as the period run time does. Coordinates
+// are world ones under WINDOW, relative to the view's corner under VIEW
+// (absolute under VIEW SCREEN), and drawing stays inside the view. Omitted
+// arguments are std::nullopt.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace mq::basic {
 
@@ -50,5 +56,48 @@ void Paint(Coord seed, Opt color = {}, Opt border = {});
 // PAINT (seed), tile$[, border][, background$].
 void Paint(Coord seed, const std::string& tile, Opt border = {},
            std::optional<std::string> background = {});
+
+// ---- DRAW ----
+
+// The type byte VARPTR$ puts before a variable's offset.
+constexpr unsigned char kVarptrInteger = 2;
+constexpr unsigned char kVarptrString = 3;
+constexpr unsigned char kVarptrSingle = 4;
+constexpr unsigned char kVarptrDouble = 8;
+constexpr unsigned char kVarptrLong = 20;
+
+// Where DRAW's X and = commands find their variables. A reference is the
+// three bytes of VARPTR$ (the type byte, then the offset, low byte first)
+// or a name as written before its semicolon. nullopt when the reference
+// names no variable of that kind.
+class DrawVariables {
+ public:
+  virtual ~DrawVariables() = default;
+  virtual std::optional<std::string> text(std::string_view reference) = 0;
+  virtual std::optional<double> number(std::string_view reference) = 0;
+};
+
+// DRAW commands$: "Illegal function call" for an unknown command, a
+// missing or out-of-range number, or a variable that cannot be found.
+void Draw(const std::string& commands, DrawVariables* variables = nullptr);
+
+// ---- VIEW, WINDOW, PMAP, POINT(n) ----
+
+// VIEW: the whole screen again. The last point goes to the view's centre.
+void View();
+// VIEW [SCREEN] (x1, y1)-(x2, y2)[, fill][, border]: absolute pixels on the
+// screen, else "Illegal function call"; the border goes one pixel outside.
+void View(double x1, double y1, double x2, double y2, bool screen = false, Opt fill = {},
+          Opt border = {});
+// WINDOW: no world coordinates any more.
+void Window();
+// WINDOW [SCREEN] (x1, y1)-(x2, y2): world coordinates on the view; without
+// SCREEN y grows upward. Equal x or y is "Illegal function call".
+void Window(double x1, double y1, double x2, double y2, bool screen = false);
+// PMAP(value, n): 0 world x to view x, 1 world y to view y, 2 and 3 back.
+float Pmap(double value, int function);
+// POINT(n): the last point, 0 and 1 in view coordinates, 2 and 3 in world
+// ones (the same without WINDOW).
+float Point(int function);
 
 }  // namespace mq::basic

@@ -29,25 +29,24 @@ struct Style {
   }
 };
 
-void walk(PixelPort& port, Pixel a, Pixel b, int colour, Style& style) {
+void walk(PixelPort& port, const detail::Clip& clip, Pixel a, Pixel b, int colour, Style& style) {
   detail::walkLine(a, b, [&](int x, int y) {
-    if (style.next() && detail::onScreen(port.mode(), x, y)) port.plot(x, y, colour);
+    if (style.next() && clip.contains(x, y)) port.plot(x, y, colour);
   });
 }
 
-void box(PixelPort& port, Pixel a, Pixel b, int colour, Style& style) {
-  walk(port, a, {b.x, a.y}, colour, style);
-  walk(port, {b.x, a.y}, b, colour, style);
-  walk(port, b, {a.x, b.y}, colour, style);
-  walk(port, {a.x, b.y}, a, colour, style);
+void box(PixelPort& port, const detail::Clip& clip, Pixel a, Pixel b, int colour, Style& style) {
+  walk(port, clip, a, {b.x, a.y}, colour, style);
+  walk(port, clip, {b.x, a.y}, b, colour, style);
+  walk(port, clip, b, {a.x, b.y}, colour, style);
+  walk(port, clip, {a.x, b.y}, a, colour, style);
 }
 
-void filledBox(PixelPort& port, Pixel a, Pixel b, int colour) {
-  const detail::ModeInfo& mode = port.mode();
-  const int left = std::max(std::min(a.x, b.x), 0);
-  const int right = std::min(std::max(a.x, b.x), mode.width - 1);
-  const int top = std::max(std::min(a.y, b.y), 0);
-  const int bottom = std::min(std::max(a.y, b.y), mode.height - 1);
+void filledBox(PixelPort& port, const detail::Clip& clip, Pixel a, Pixel b, int colour) {
+  const int left = std::max(std::min(a.x, b.x), clip.left);
+  const int right = std::min(std::max(a.x, b.x), clip.right);
+  const int top = std::max(std::min(a.y, b.y), clip.top);
+  const int bottom = std::min(std::max(a.y, b.y), clip.bottom);
   for (int y = top; y <= bottom && left <= right; ++y) port.span(y, left, right, colour);
 }
 
@@ -55,16 +54,17 @@ void drawLine(Pixel a, Pixel b, Opt color, LineShape shape, Opt style) {
   PixelPort& port = detail::pixelPort();
   const int colour = detail::drawColour(color);
   Style pattern{style ? static_cast<uint16_t>(*style) : kSolid};
+  const detail::Clip clip = detail::viewClip();
   port.begin();
   switch (shape) {
     case LineShape::Line:
-      walk(port, a, b, colour, pattern);
+      walk(port, clip, a, b, colour, pattern);
       break;
     case LineShape::Box:
-      box(port, a, b, colour, pattern);
+      box(port, clip, a, b, colour, pattern);
       break;
     case LineShape::FilledBox:
-      filledBox(port, a, b, colour);
+      filledBox(port, clip, a, b, colour);
       break;
   }
   port.end();

@@ -82,29 +82,41 @@ bool allRowsAre(const Tile& tile, const std::array<uint8_t, 4>& row) {
 }
 
 // The seed in pixels, made the last point; nullopt when it is off the screen.
-std::optional<Pixel> seedPixel(PixelPort& port, Coord seed) {
+std::optional<Pixel> seedPixel(Coord seed) {
   const Pixel p = detail::resolve(seed, detail::lastPoint());
   detail::setLastPoint(p);
-  if (!detail::onScreen(port.mode(), p.x, p.y)) return std::nullopt;
+  if (!detail::viewClip().contains(p.x, p.y)) return std::nullopt;
   return p;
 }
 
 }  // namespace
 
-void Paint(Coord seed, Opt color, Opt border) {
-  pc::machine().chargeStatement();
-  PixelPort& port = detail::pixelPort();
-  const int colour = detail::drawColour(color);
-  const int edge = border ? detail::drawColour(border) : colour;
-  const auto start = seedPixel(port, seed);
-  if (!start) return;
+namespace detail {
+
+void paintPixel(Pixel seed, Opt color, Opt border) {
+  PixelPort& port = pixelPort();
+  const int colour = drawColour(color);
+  const int edge = border ? drawColour(border) : colour;
+  if (!viewClip().contains(seed.x, seed.y)) return;
   PaintRegion region(port, edge);
   port.begin();
-  flood(region, *start, [&](int y, int x1, int x2) {
+  flood(region, seed, [&](int y, int x1, int x2) {
     port.span(y, x1, x2, colour);
     return true;
   });
   port.end();
+}
+
+}  // namespace detail
+
+void Paint(Coord seed, Opt color, Opt border) {
+  pc::machine().chargeStatement();
+  detail::requireGraphicsMode();
+  const int colour = detail::drawColour(color);
+  if (border) detail::drawColour(border);
+  const Pixel p = detail::resolve(seed, detail::lastPoint());
+  detail::setLastPoint(p);
+  detail::paintPixel(p, colour, border ? border : Opt(colour));
 }
 
 void Paint(Coord seed, const std::string& tile, Opt border, std::optional<std::string> background) {
@@ -115,7 +127,7 @@ void Paint(Coord seed, const std::string& tile, Opt border, std::optional<std::s
       makeTile(port.mode(), background.value_or(std::string(1, '\0')).substr(0, pattern.rowBytes));
   if (allRowsAre(pattern, blank.rows[0])) RaiseError(kErrIllegalFunctionCall);
   const int edge = detail::drawColour(border);
-  const auto start = seedPixel(port, seed);
+  const auto start = seedPixel(seed);
   if (!start) return;
   PaintRegion region(port, edge);
   port.begin();

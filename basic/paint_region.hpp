@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "basic/pixels.hpp"
+#include "basic/screen_state.hpp"
 
 namespace mq::basic::detail {
 
@@ -48,6 +49,7 @@ class PaintRegion {
   std::vector<uint64_t> closed_;
   std::vector<uint8_t> loaded_;
   std::vector<uint64_t> scratch_;
+  Clip clip_;  // VIEW's rectangle: the fill stays inside it
 };
 
 }  // namespace mq::basic::detail

@@ -13,10 +13,33 @@ namespace mq::basic {
 
 namespace detail {
 
+void logicalOf(Pixel p, double& x, double& y) {
+  const ScreenState& s = screenState();
+  if (s.worldKnown && s.worldPixelX == p.x && s.worldPixelY == p.y) {
+    x = s.worldX;
+    y = s.worldY;
+    return;
+  }
+  toLogical(p, x, y);
+}
+
 Pixel resolve(const Coord& at, Pixel base) {
-  const double x = at.step ? base.x + static_cast<double>(at.x) : at.x;
-  const double y = at.step ? base.y + static_cast<double>(at.y) : at.y;
-  return {Cint(x), Cint(y)};
+  double x = at.x;
+  double y = at.y;
+  if (at.step) {
+    double baseX = 0, baseY = 0;
+    logicalOf(base, baseX, baseY);
+    x += baseX;
+    y += baseY;
+  }
+  const Pixel p = toPixel(x, y);
+  ScreenState& s = screenState();
+  s.worldX = x;
+  s.worldY = y;
+  s.worldPixelX = p.x;
+  s.worldPixelY = p.y;
+  s.worldKnown = true;
+  return p;
 }
 
 // A colour argument is a byte; one above the mode's highest colour draws as
@@ -36,7 +59,7 @@ void plotOne(Coord at, int colour) {
   detail::PixelPort& port = detail::pixelPort();
   const detail::Pixel p = detail::resolve(at, detail::lastPoint());
   detail::setLastPoint(p);
-  if (!detail::onScreen(port.mode(), p.x, p.y)) return;
+  if (!detail::viewClip().contains(p.x, p.y)) return;
   port.begin();
   port.plot(p.x, p.y, colour);
   port.end();
@@ -57,10 +80,9 @@ void Preset(Coord at, Opt color) {
 int Point(double x, double y) {
   pc::machine().chargeStatement();
   detail::PixelPort& port = detail::pixelPort();
-  const int px = Cint(x);
-  const int py = Cint(y);
-  if (!detail::onScreen(port.mode(), px, py)) return -1;
-  return port.read(px, py);
+  const detail::Pixel p = detail::toPixel(x, y);
+  if (!detail::viewClip().contains(p.x, p.y)) return -1;
+  return port.read(p.x, p.y);
 }
 
 }  // namespace mq::basic

@@ -92,6 +92,10 @@ void resetModeState(const ModeInfo& mode) {
   s.cursorKnown = true;
   s.cursorVisible = true;
   s.cursorShape = videoBios(biosAx(kGetCursor, 0)).cx;
+  s.view = {};
+  s.window = {};
+  s.worldKnown = false;
+  s.pen = {};
 }
 
 void showPage(const ModeInfo& mode, int page) {
@@ -196,6 +200,15 @@ void Cls(Opt what) {
   auto& s = screenState();
   if (s.mode->layout == Layout::Text) {
     clearTextPage();
+  } else if (s.view.set && what.value_or(1) != 0) {
+    // Inside VIEW, CLS clears the view's rectangle alone.
+    const detail::Clip box = s.view.box;
+    detail::PixelPort& port = detail::pixelPort();
+    port.begin();
+    for (int y = box.top; y <= box.bottom; ++y) port.span(y, box.left, box.right, 0);
+    port.end();
+    s.lastX = (box.left + box.right) / 2;
+    s.lastY = (box.top + box.bottom) / 2;
   } else {
     const uint16_t segment = s.activeSegment();
     const uint16_t bytes = pageBytes(*s.mode);

@@ -14,6 +14,40 @@
 
 namespace mq::basic::detail {
 
+// A rectangle of absolute pixels, corners included.
+struct Clip {
+  int left = 0;
+  int top = 0;
+  int right = -1;
+  int bottom = -1;
+  bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+// VIEW: the rectangle statements draw in; without SCREEN the coordinates
+// are relative to its top left corner.
+struct ViewState {
+  bool set = false;
+  bool screen = false;
+  Clip box;
+};
+
+// WINDOW: the world coordinates mapped onto the view, x1 < x2 and y1 < y2;
+// without SCREEN y1 is the bottom.
+struct WindowState {
+  bool set = false;
+  bool screen = false;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// DRAW's pen between statements: the angle in degrees counter-clockwise,
+// the scale in quarter pixels and the colour of C (the foreground until
+// then).
+struct DrawPen {
+  int angle = 0;
+  int scale = 4;
+  std::optional<int> colour;
+};
+
 struct ScreenState {
   const ModeInfo* mode = findMode(0);
   int activePage = 0;
@@ -34,6 +68,16 @@ struct ScreenState {
   bool cursorKnown = false;  // false until taken from the BIOS at the first text use
   bool cursorVisible = true;
   uint16_t cursorShape = 0x0607;  // the mode's own shape, for LOCATE , , 1
+  ViewState view;
+  WindowState window;
+  // The world coordinates a statement gave for the pixel it last resolved,
+  // so STEP and POINT(2) and POINT(3) keep fractions the pixels lose.
+  double worldX = 0;
+  double worldY = 0;
+  int worldPixelX = 0;
+  int worldPixelY = 0;
+  bool worldKnown = false;
+  DrawPen pen;
 
   int windowBottom() const { return viewBottom != 0 ? viewBottom : mode->rows; }
   uint16_t activeSegment() const {
@@ -73,6 +117,22 @@ inline void setLastPoint(Pixel p) {
 inline bool onScreen(const ModeInfo& mode, int x, int y) {
   return x >= 0 && y >= 0 && x < mode.width && y < mode.height;
 }
+// The pixels statements may draw: VIEW's rectangle, or the whole screen.
+Clip viewClip();
+// Where view coordinates (what a statement takes without WINDOW) start in
+// absolute pixels: VIEW's corner, or 0 under VIEW SCREEN and without VIEW.
+Pixel viewOrigin();
+// A statement's coordinates (world ones under WINDOW) as an absolute pixel,
+// and back; the first rounds as CINT does.
+Pixel toPixel(double x, double y);
+void toLogical(Pixel p, double& x, double& y);
+// The coordinates of pixel p in a statement's terms: those the statement
+// that resolved p gave, or p's own mapped back.
+void logicalOf(Pixel p, double& x, double& y);
+// PAINT's colour fill from an absolute pixel (nothing outside the view).
+void paintPixel(Pixel seed, std::optional<int> colour, std::optional<int> border);
+// WINDOW's scale of x: view pixels per world unit (1 without WINDOW).
+double windowScaleX();
 // The colour argument of a drawing statement, or the foreground: "Illegal
 // function call" outside 0 to 255, the mode's highest colour above it.
 int drawColour(const std::optional<int>& colour);

@@ -43,6 +43,15 @@ void requireDomain(bool ok) {
 
 }  // namespace
 
+uint32_t variableAddress(Vm& vm, Place& p) {
+  if (p.type != Type::String) return p.address(vm);
+  const uint32_t physical = p.descriptor(vm);
+  const std::string& s = *p.string(vm);
+  store<uint16_t>(vm.at(physical), static_cast<uint16_t>(s.size()));
+  store<uint16_t>(vm.at(physical + 2), vm.stringAddress(s));
+  return physical;
+}
+
 NodePtr Compiler::builtin(const Expr& e) {
   if (!e.keyword) return nullptr;
   const std::string& name = e.parts[0];
@@ -53,7 +62,7 @@ NodePtr Compiler::builtin(const Expr& e) {
       if (!e.args[i]) fail(e.pos, "Expected: expression");
     }
   };
-  if (name == "POINT" || name == "PMAP") return graphicsFunction(e);
+  if (name == "POINT" || name == "PMAP" || name == "VARPTR$") return graphicsFunction(e);
   const auto arg = [&](size_t i) -> const Expr& { return *e.args[i]; };
   Args a;
   const auto push = [&](NodePtr node) { a.push_back(std::move(node)); };
@@ -433,15 +442,7 @@ NodePtr Compiler::builtin(const Expr& e) {
     return lambda(
         wantSegment ? Type::Integer : Type::Integer, std::move(a),
         [pl = std::shared_ptr<Place>(std::move(p)), wantSegment](Vm& vm, Args&) -> int32_t {
-          uint32_t physical = 0;
-          if (pl->type == Type::String) {
-            physical = pl->descriptor(vm);
-            const std::string& s = *pl->string(vm);
-            store<uint16_t>(vm.at(physical), static_cast<uint16_t>(s.size()));
-            store<uint16_t>(vm.at(physical + 2), vm.stringAddress(s));
-          } else {
-            physical = pl->address(vm);
-          }
+          const uint32_t physical = variableAddress(vm, *pl);
           const uint16_t v = wantSegment ? segmentOf(physical) : offsetOf(physical);
           return static_cast<int16_t>(v);
         });

@@ -1,5 +1,6 @@
 // The compiler's graphics statements and functions: PSET, PRESET, LINE,
-// CIRCLE, PAINT and POINT. The parser hands each statement over with its
+// CIRCLE, PAINT, POINT and PMAP (DRAW and the screen statements have files
+// of their own). The parser hands each statement over with its
 // points' coordinates first; each becomes one operation calling the run
 // time's statement in basic/.
 #include "basic/basic.hpp"
@@ -28,17 +29,17 @@ basic::LineShape shapeOf(const Stmt& s) {
 
 }  // namespace
 
+NodePtr Compiler::optionalArgument(const Stmt& s, size_t i, Type t) {
+  if (i >= s.args.size() || !s.args[i]) return nullptr;
+  return number(*s.args[i], t);
+}
+
 bool Compiler::graphicsStatement(const Stmt& s) {
+  if (drawStatement(s) || screenStatement(s)) return true;
   const std::string& k = s.name;
   if (k != "PSET" && k != "PRESET" && k != "LINE" && k != "CIRCLE" && k != "PAINT") return false;
-  const auto realArg = [&](size_t i) -> NodePtr {
-    if (i >= s.args.size() || !s.args[i]) return nullptr;
-    return real(*s.args[i]);
-  };
-  const auto intArg = [&](size_t i) -> NodePtr {
-    if (i >= s.args.size() || !s.args[i]) return nullptr;
-    return integer(*s.args[i]);
-  };
+  const auto realArg = [&](size_t i) { return optionalArgument(s, i, Type::Double); };
+  const auto intArg = [&](size_t i) { return optionalArgument(s, i, Type::Integer); };
   const auto atMost = [&](size_t n) {
     if (s.args.size() > n) fail(s.pos, "Expected: end-of-statement");
   };
@@ -126,8 +127,21 @@ NodePtr Compiler::graphicsFunction(const Expr& e) {
       return basic::Point(px, x[1]->evalNum(vm));
     });
   }
-  if (name == "POINT" && e.args.size() == 1) fail(e.pos, "Advanced feature unavailable");
-  if (name == "PMAP" && e.args.size() == 2) fail(e.pos, "Advanced feature unavailable");
+  if (name == "VARPTR$") return varptrString(e);
+  if (name == "POINT" && e.args.size() == 1) {
+    a.push_back(integer(*e.args[0]));
+    return lambda(Type::Single, std::move(a), [](Vm& vm, Args& x) -> double {
+      return basic::Point(static_cast<int>(x[0]->evalInt(vm)));
+    });
+  }
+  if (name == "PMAP" && e.args.size() == 2) {
+    a.push_back(real(*e.args[0]));
+    a.push_back(integer(*e.args[1]));
+    return lambda(Type::Single, std::move(a), [](Vm& vm, Args& x) -> double {
+      const double value = x[0]->evalNum(vm);
+      return basic::Pmap(value, x[1]->evalInt(vm));
+    });
+  }
   fail(e.pos, "Argument-count mismatch");
 }
 

@@ -164,7 +164,14 @@ class Compiler {
 
   // ---- compile_graphics.cpp ----
   bool graphicsStatement(const ast::Stmt& s);  // false when s is no graphics statement
+  // Argument i of a statement as a number of type t; null when omitted.
+  NodePtr optionalArgument(const ast::Stmt& s, size_t i, Type t);
   NodePtr graphicsFunction(const ast::Expr& e);
+  // ---- compile_draw.cpp ----
+  bool drawStatement(const ast::Stmt& s);  // false when s is no DRAW
+  NodePtr varptrString(const ast::Expr& e);
+  // ---- compile_view.cpp: VIEW, WINDOW, PALETTE, PCOPY, GET and PUT of images ----
+  bool screenStatement(const ast::Stmt& s);  // false when s is none of them
 
   // ---- compile_native.cpp: the registry's routines ----
   NodePtr nativeFunction(const NativeRoutine& r, const ast::Expr& e);
@@ -217,6 +224,10 @@ inline std::optional<int> optionalInt(Vm& vm, const NodePtr& n) {
   if (!n) return std::nullopt;
   return n->evalInt(vm);
 }
+
+// The address VARPTR gives: a string's descriptor, brought up to date with
+// the string's length and a copy of its bytes in DGROUP; else the value's.
+uint32_t variableAddress(Vm& vm, Place& p);
 
 char suffixOf(Type t);
 Type widest(Type a, Type b);

@@ -488,6 +488,8 @@ class Parser {
     if (k == "WRITE") return write(block);
     if (k == "OPEN") return open(block);
     if (k == "FIELD") return field(block);
+    if ((k == "GET" || k == "PUT") && (peek(1).isSymbol("(") || peek(1).isKeyword("STEP")))
+      return graphicsArray(block, k == "PUT");
     if (k == "GET" || k == "PUT") return getPut(block, k == "PUT");
     if (k == "MID$") return midAssign(block);
     if (k == "LSET" || k == "RSET") {
@@ -511,6 +513,16 @@ class Parser {
       block.push_back(std::move(s));
       return;
     }
+    if ((k == "VIEW" && !peek(1).isKeyword("PRINT")) || k == "WINDOW") return viewWindow(block);
+    if (k == "PALETTE" && peek(1).isKeyword("USING")) {
+      take();
+      take();
+      auto s = make(StmtKind::Statement, t);
+      s->name = "PALETTE USING";
+      s->args.push_back(variable());
+      block.push_back(std::move(s));
+      return;
+    }
     if (k == "VIEW") {
       take();
       auto s = make(StmtKind::Statement, t);
@@ -529,9 +541,9 @@ class Parser {
       return;
     }
     static const std::set<std::string> generic = {
-        "BEEP", "BLOAD",  "BSAVE", "CHDIR", "CLEAR", "CLS",       "COLOR",  "ERROR", "FILES",
-        "KILL", "LOCATE", "MKDIR", "OUT",   "POKE",  "RANDOMIZE", "RESET",  "RMDIR", "SCREEN",
-        "SEEK", "SLEEP",  "SOUND", "WAIT",  "WIDTH", "PCOPY",     "PALETTE"};
+        "BEEP", "BLOAD",  "BSAVE", "CHDIR", "CLEAR", "CLS",       "COLOR",   "ERROR", "FILES",
+        "KILL", "LOCATE", "MKDIR", "OUT",   "POKE",  "RANDOMIZE", "RESET",   "RMDIR", "SCREEN",
+        "SEEK", "SLEEP",  "SOUND", "WAIT",  "WIDTH", "PCOPY",     "PALETTE", "DRAW"};
     if (generic.contains(k)) return genericStatement(block);
     fail(t, "Advanced feature unavailable");
   }
@@ -571,6 +583,51 @@ class Parser {
         s->args.push_back(expression());
       }
       while (acceptSymbol(",")) optionalArgument(*s);
+    }
+    expectEnd();
+    block.push_back(std::move(s));
+  }
+
+  // VIEW [SCREEN] (x1, y1)-(x2, y2)[, [fill][, border]] and WINDOW [SCREEN]
+  // (x1, y1)-(x2, y2): the four coordinates, then VIEW's colours; `flag`
+  // for SCREEN; no arguments for the bare statement.
+  void viewWindow(Block& block) {
+    const Token& kw = take();
+    auto s = make(StmtKind::Statement, kw);
+    s->name = kw.text;
+    if (!atEnd()) {
+      s->flag = acceptKeyword("SCREEN");
+      if (point(*s)) fail(kw, "Expected: (");
+      expectSymbol("-");
+      if (point(*s)) fail(kw, "Expected: (");
+      if (kw.text == "VIEW") {
+        while (acceptSymbol(",")) optionalArgument(*s);
+      }
+    }
+    expectEnd();
+    block.push_back(std::move(s));
+  }
+
+  // GET [STEP](x1, y1)-[STEP](x2, y2), array[(index)] and PUT [STEP](x, y),
+  // array[(index)][, action]: the coordinates, then the array element;
+  // PUT's action word in `labels`.
+  void graphicsArray(Block& block, bool put) {
+    const Token& kw = take();
+    auto s = make(StmtKind::Statement, kw);
+    s->name = put ? "PUT GRAPHICS" : "GET GRAPHICS";
+    if (point(*s)) s->variant |= kGraphicsStepFirst;
+    if (!put) {
+      expectSymbol("-");
+      if (point(*s)) s->variant |= kGraphicsStepSecond;
+    }
+    expectSymbol(",");
+    s->args.push_back(variable());
+    if (put && acceptSymbol(",")) {
+      const Token& action = peek();
+      if (!(action.isKeyword("PSET") || action.isKeyword("PRESET") || action.isKeyword("AND") ||
+            action.isKeyword("OR") || action.isKeyword("XOR")))
+        fail(action, "Expected: PSET or PRESET or AND or OR or XOR");
+      s->labels.push_back(take().text);
     }
     expectEnd();
     block.push_back(std::move(s));
@@ -1324,7 +1381,7 @@ class Parser {
         "RTRIM$",   "SADD",    "SCREEN", "SEEK",   "SGN",     "SIN",     "SPACE$",   "SQR",
         "STR$",     "STRING$", "TAN",    "TIME$",  "TIMER",   "UBOUND",  "UCASE$",   "VAL",
         "VARPTR",   "VARSEG",  "CVSMBF", "CVDMBF", "MKSMBF$", "MKDMBF$", "FILEATTR", "LPOS",
-        "POINT",    "PMAP"};
+        "POINT",    "PMAP",    "VARPTR$"};
     return words.contains(k);
   }
 

@@ -1,0 +1,108 @@
+// DRAW, VIEW, WINDOW, PMAP, POINT(n), GET and PUT, PALETTE and PCOPY as BASIC
+// programs write them: each program draws, reads back what it needs and
+// prints it; and the errors the period's run time gives.
+#include <gtest/gtest.h>
+
+#include "lang_support.hpp"
+
+namespace mq::lang {
+namespace {
+
+using testing::runBasic;
+
+struct Case {
+  const char* name;
+  const char* source;
+  const char* screen;  // the first line of the text screen at the end
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+template <class C>
+std::string caseName(const ::testing::TestParamInfo<C>& info) {
+  return info.param.name;
+}
+
+class Program : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Program, PrintsWhatItDrew) {
+  const testing::Outcome r = runBasic(GetParam().source);
+  ASSERT_TRUE(r.built) << r.error;
+  EXPECT_EQ(r.error, "");
+  EXPECT_EQ(r.screen.substr(0, r.screen.find('\n')), GetParam().screen);
+}
+
+const Case kDraw[] = {
+    {"MovesAndColours",
+     "SCREEN 9\nDRAW \"BM10,10 C4 R5 D5 NL5 E2\"\n"
+     "a = POINT(15, 10): b = POINT(12, 15): c = POINT(17, 13)\n"
+     "SCREEN 0: PRINT a; b; c",
+     " 4  4  4"},
+    {"VarptrForms",
+     "SCREEN 12\nside% = 6: s$ = \"D3\"\n"
+     "DRAW \"BM50,50 R=\" + VARPTR$(side%) + \"X\" + VARPTR$(s$)\n"
+     "a = POINT(56, 50): b = POINT(56, 53): c = POINT(0): d = LEN(VARPTR$(s$))\n"
+     "SCREEN 0: PRINT a; b; c; d",
+     " 15  15  56  3"},
+    {"NamesInTheCommandString",
+     "DEFINT A-Z\nSCREEN 12\nn = 4: box$ = \"R=N; D=N; L=N; U=N;\"\n"
+     "DRAW \"BM20,20 XBOX$; BM+2,2 P2,15\"\n"
+     "a = POINT(22, 22): b = POINT(24, 24): c = POINT(25, 22)\n"
+     "SCREEN 0: PRINT a; b; c",
+     " 2  15  0"},
+    {"TurnAngleAndScale",
+     "SCREEN 13\nDRAW \"BM100,100 TA90 S8 R5\"\nPRINT POINT(100, 90); POINT(1)", " 15  90"},
+};
+INSTANTIATE_TEST_SUITE_P(Draw, Program, ::testing::ValuesIn(kDraw), caseName<Case>);
+
+const Case kViewWindow[] = {
+    {"ViewOffsetsAndClips",
+     "SCREEN 12\nVIEW (100, 100)-(199, 199), 1, 4\nPSET (0, 0), 2: LINE (-10, 50)-(300, 50), 3\n"
+     "a = POINT(0, 0): b = POINT(-1, 0): VIEW\nc = POINT(99, 150): d = POINT(200, 150)\n"
+     "SCREEN 0: PRINT a; b; c; d",
+     " 2 -1  4  4"},
+    {"ViewScreen",
+     "SCREEN 12\nVIEW SCREEN (100, 100)-(199, 199)\nPSET (150, 150), 6: PSET (50, 50), 6\n"
+     "a = POINT(150, 150): b = POINT(50, 50)\nSCREEN 0: PRINT a; b",
+     " 6 -1"},
+    {"WindowAndPmap",
+     "SCREEN 12\nWINDOW (-10, -10)-(10, 10)\nPSET (0, 0), 5\n"
+     "PRINT PMAP(0, 0); PMAP(10, 1); PMAP(639, 2); POINT(0, 0); POINT(2)",
+     " 320  0  10  5  0"},
+    {"WindowScreenAndCircle",
+     "SCREEN 12\nWINDOW SCREEN (0, 0)-(63.9, 47.9)\nCIRCLE (32, 24), 10, 9\nWINDOW\n"
+     "PRINT POINT(420, 240); POINT(320, 140); POINT(0); POINT(3)",
+     " 9  9  320  240"},
+};
+INSTANTIATE_TEST_SUITE_P(ViewWindow, Program, ::testing::ValuesIn(kViewWindow), caseName<Case>);
+
+struct ErrorCase {
+  const char* name;
+  const char* source;
+  const char* message;
+};
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
+
+class RunError : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(RunError, StopsWithThePeriodsMessage) {
+  const testing::Outcome r = runBasic(GetParam().source);
+  ASSERT_TRUE(r.built) << r.error;
+  EXPECT_EQ(r.error, GetParam().message);
+}
+
+const ErrorCase kErrors[] = {
+    {"DrawUnknownCommand", "SCREEN 9\nDRAW \"R5 Q\"",
+     "Illegal function call in module TEST, source line 2"},
+    {"DrawInTextMode", "DRAW \"R5\"", "Illegal function call in module TEST, source line 1"},
+    {"DrawTooLarge", "SCREEN 9: DRAW \"R40000\"", "Overflow in module TEST, source line 1"},
+    {"ViewOffTheScreen", "SCREEN 9\nVIEW (0, 0)-(640, 10)",
+     "Illegal function call in module TEST, source line 2"},
+    {"EmptyWindow", "SCREEN 9\nWINDOW (1, 0)-(1, 5)",
+     "Illegal function call in module TEST, source line 2"},
+    {"PmapFunction", "SCREEN 9\nx = PMAP(1, 5)",
+     "Illegal function call in module TEST, source line 2"},
+};
+INSTANTIATE_TEST_SUITE_P(Screen, RunError, ::testing::ValuesIn(kErrors), caseName<ErrorCase>);
+
+}  // namespace
+}  // namespace mq::lang
