@@ -34,7 +34,8 @@ Machine::Machine(const Profile& profile, const SpeedProfile& speed)
       clock_(speed),
       ram_(kConventionalTop, 0),
       rom_(kRomSize, kOpenBus),
-      planes_(video::hasPlanar(profile.family), profile.family == VideoFamily::Vga) {
+      planes_(video::adapterKind(profile.family).planar,
+              video::adapterKind(profile.family).readableRegisters) {
   video_ = std::make_unique<VideoCard>(*this, profile_);
   keyboard_ = std::make_unique<Keyboard>(*this);
   mouse_ = std::make_unique<MouseDriver>(*this, profile_.mouse);

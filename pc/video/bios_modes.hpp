@@ -1,11 +1,9 @@
 // The video modes the BIOS sets (INT 10h AH=00h) and what each one is:
-// geometry, memory layout, text cell, page size; which adapter family has it.
+// geometry, memory layout, text cell, page size. Which modes each kind of
+// BIOS has lies in mode_registers.cpp.
 #pragma once
 
 #include <cstdint>
-#include <optional>
-
-#include "pc/profile.hpp"
 
 namespace mq::pc::video {
 
@@ -41,20 +39,5 @@ struct ModeInfo {
   }
   int bytesPerRow() const;
 };
-
-// The mode as the family's BIOS sets it, or none when it has no such mode.
-// Numbers 02h and 03h on a Hercules or MDA card give its text mode 07h.
-std::optional<ModeInfo> findMode(uint8_t number, VideoFamily family);
-
-// What the family has.
-constexpr bool hasPlanar(VideoFamily f) { return f == VideoFamily::Vga || f == VideoFamily::Ega; }
-constexpr bool hasDac(VideoFamily f) { return f == VideoFamily::Vga || f == VideoFamily::Mcga; }
-constexpr bool hasColourText(VideoFamily f) {
-  return f == VideoFamily::Vga || f == VideoFamily::Ega || f == VideoFamily::Mcga ||
-         f == VideoFamily::Cga;
-}
-constexpr bool hasMonoCard(VideoFamily f) {
-  return f == VideoFamily::Hercules || f == VideoFamily::Mda;
-}
 
 }  // namespace mq::pc::video

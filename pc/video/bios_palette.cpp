@@ -13,9 +13,9 @@ constexpr uint8_t kPaletteAndOverscan = 17;
 }  // namespace
 
 void VideoCard::Impl::paletteService(Regs& regs) {
-  const VideoFamily f = profile.family;
-  const bool attributes = hasPlanar(f);
-  const bool vga = f == VideoFamily::Vga;
+  const bool attributes = kind.attributeController;
+  const bool readable = kind.readableRegisters;
+  const bool hasDac = kind.hasDac();
   const uint32_t table = Machine::physical(regs.es, regs.dx);
   switch (regs.al()) {
     case 0x00:
@@ -37,22 +37,22 @@ void VideoCard::Impl::paletteService(Regs& regs) {
                                  : static_cast<uint8_t>(ac.modeControl & ~kAcBlinkEnable);
       break;
     case 0x07:
-      if (vga && regs.bl() <= AcColourSelect) regs.bh() = ac.read(regs.bl());
+      if (readable && regs.bl() <= AcColourSelect) regs.bh() = ac.read(regs.bl());
       break;
     case 0x08:
-      if (vga) regs.bh() = ac.overscan;
+      if (readable) regs.bh() = ac.overscan;
       break;
     case 0x09:
-      if (!vga) return;
+      if (!readable) return;
       for (uint8_t i = 0; i < kPaletteAndOverscan; ++i) {
         machine.poke(table + i, i < kAcPaletteCount ? ac.palette[i] : ac.overscan);
       }
       break;
     case 0x10:
-      if (hasDac(f)) dac.set(regs.bx, regs.dh(), regs.ch(), regs.cl());
+      if (hasDac) dac.set(regs.bx, regs.dh(), regs.ch(), regs.cl());
       break;
     case 0x12:
-      if (!hasDac(f)) return;
+      if (!hasDac) return;
       for (uint32_t i = 0; i < regs.cx; ++i) {
         const uint32_t at = table + 3 * i;
         dac.set(static_cast<int>((regs.bx + i) & 0xFF), machine.peek(at), machine.peek(at + 1),
@@ -60,7 +60,7 @@ void VideoCard::Impl::paletteService(Regs& regs) {
       }
       break;
     case 0x15:
-      if (!hasDac(f)) return;
+      if (!hasDac) return;
       {
         const DacColour& c = dac.colours[regs.bx & 0xFF];
         regs.dh() = c.red;
@@ -69,7 +69,7 @@ void VideoCard::Impl::paletteService(Regs& regs) {
       }
       break;
     case 0x17:
-      if (!hasDac(f)) return;
+      if (!hasDac) return;
       for (uint32_t i = 0; i < regs.cx; ++i) {
         const DacColour& c = dac.colours[(regs.bx + i) & 0xFF];
         machine.poke(table + 3 * i, c.red);
@@ -85,7 +85,7 @@ void VideoCard::Impl::paletteService(Regs& regs) {
 // AH=0Bh: BH=0 sets the background (the border in text modes), BH=1 chooses
 // palette 0 (green, red, brown) or 1 (cyan, magenta, white) of mode 04h.
 void VideoCard::Impl::setCgaPalette(Regs& regs) {
-  if (!hasColourText(profile.family)) return;
+  if (!kind.colourText) return;
   if (regs.bh() == 0) {
     cgaColourSelect = static_cast<uint8_t>((cgaColourSelect & 0xE0) | (regs.bl() & 0x1F));
   } else if (regs.bh() == 1) {
@@ -95,7 +95,7 @@ void VideoCard::Impl::setCgaPalette(Regs& regs) {
   } else {
     return;
   }
-  if (!hasPlanar(profile.family) || mode.graphics() == false) return;
+  if (!kind.attributeController || mode.graphics() == false) return;
   // The EGA/VGA BIOS puts the CGA choice into the attribute palette.
   const uint8_t background = cgaColourSelect & 0x0F;
   ac.palette[0] = static_cast<uint8_t>((background & 0x07) | ((background & 0x08) << 1));
@@ -111,7 +111,7 @@ void VideoCard::Impl::setCgaPalette(Regs& regs) {
 // AX=1130h: ES:BP the font BH asks for, CX the character height of the
 // current mode, DL its rows minus one.
 void VideoCard::Impl::fontInformation(Regs& regs) {
-  if (!hasPlanar(profile.family) && profile.family != VideoFamily::Mcga) return;
+  if (!kind.extendedBios) return;
   uint16_t segment = kRomSegment;
   uint16_t offset = 0;
   switch (regs.bh()) {

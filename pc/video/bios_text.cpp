@@ -44,8 +44,8 @@ uint16_t VideoCard::Impl::emulatedCursor(uint8_t start, uint8_t end) const {
   const auto shape = [](int first, int final) {
     return static_cast<uint16_t>((first << 8) | final);
   };
-  const bool emulates = hasPlanar(profile.family) || profile.family == VideoFamily::Mcga;
-  if (!emulates || mode.kind != ModeKind::Text || last < 8 || (start | end) > kCursorLineMask) {
+  if (!kind.extendedBios || mode.kind != ModeKind::Text || last < 8 ||
+      (start | end) > kCursorLineMask) {
     return shape(start, end);
   }
   if (end < start) return end == 0 ? shape(start, end) : shape(end, last);

@@ -47,32 +47,38 @@ constexpr uint64_t kLineBlankNs = kLineNs / 5;
 VideoCard::Impl::Impl(Machine& m, const Profile& p)
     : machine(m),
       profile(p),
+      kind(adapterKind(p.family)),
       planarBus(m.planes()),
       gc(planarBus.gc),
       seq(planarBus.seq),
       planar(planarBus.memory),
-      colourRam(p.family == VideoFamily::Cga ? kCgaMemorySize : kColourTextSize),
+      colourRam(kind.colourTextSize),
       linearRam(kLinearSize),
       mdaRam(kMdaMemorySize) {}
 
 // An EGA or VGA whose BIOS runs the monochrome CRTC answers at 3B4h, unless
 // a Hercules card sits there.
 bool VideoCard::Impl::egaVgaCrtcAtMono() const {
-  return hasPlanar(profile.family) && profile.crtcPortByte == kMonoCrtcPortByte &&
-         !profile.hasHercules;
+  return kind.planar && profile.crtcPortByte == kMonoCrtcPortByte && !profile.hasHercules;
 }
 
 VideoRam& VideoCard::Impl::textRam() {
-  if (profile.family == VideoFamily::Hercules) return herc.memory;
-  if (profile.family == VideoFamily::Mda) return mdaRam;
+  switch (kind.monoCard) {
+    case MonoCard::Hercules:
+      return herc.memory;
+    case MonoCard::Mda:
+      return mdaRam;
+    case MonoCard::None:
+      break;
+  }
   return colourRam;
 }
 
 const VideoRam& VideoCard::Impl::textRam() const { return const_cast<Impl*>(this)->textRam(); }
 
-Crtc& VideoCard::Impl::biosCrtc() { return hasMonoCard(profile.family) ? monoCrtc : crtc; }
+Crtc& VideoCard::Impl::biosCrtc() { return kind.monoCard != MonoCard::None ? monoCrtc : crtc; }
 const Crtc& VideoCard::Impl::biosCrtc() const {
-  return hasMonoCard(profile.family) ? monoCrtc : crtc;
+  return kind.monoCard != MonoCard::None ? monoCrtc : crtc;
 }
 
 uint8_t VideoCard::Impl::colourStatus() const {
@@ -88,7 +94,7 @@ uint8_t VideoCard::Impl::colourStatus() const {
 uint8_t VideoCard::Impl::monoStatus() const {
   const uint64_t periodNs = static_cast<uint64_t>(profile.monoStatusPeriodUs) * 1000;
   const bool retrace = periodNs != 0 && machine.clock().nowNs() % periodNs < periodNs / 10;
-  if (profile.hasHercules || profile.family == VideoFamily::Mda) {
+  if (profile.hasHercules || kind.monoCard == MonoCard::Mda) {
     const uint8_t base = profile.hasHercules ? 0 : kMdaStatusUnused;
     return static_cast<uint8_t>(base | (retrace ? kStatusDisplayDisabled : kMonoStatusNotRetrace));
   }
@@ -97,51 +103,51 @@ uint8_t VideoCard::Impl::monoStatus() const {
 }
 
 bool VideoCard::Impl::readPort(uint16_t port, uint8_t& value) {
-  const VideoFamily f = profile.family;
-  const bool vga = f == VideoFamily::Vga;
-  const bool colourCard = hasColourText(f);
-  const bool monoCard = hasMonoCard(f) || profile.hasHercules;
+  const bool readable = kind.readableRegisters;
+  const bool colourCard = kind.colourText;
+  const bool hasDac = kind.hasDac();
+  const bool monoCard = kind.monoCard != MonoCard::None || profile.hasHercules;
   switch (port) {
     case kAcPort:
-      if (!vga) return false;
+      if (!readable) return false;
       value = ac.readIndex();
       return true;
     case kAcReadPort:
-      if (!vga) return false;
+      if (!readable) return false;
       value = ac.read(static_cast<uint8_t>(ac.index & 0x1F));
       return true;
     case kMiscOutputReadPort:
-      if (!vga) return false;
+      if (!readable) return false;
       value = miscOutput;
       return true;
     case kSeqIndexPort:
-      if (!vga) return false;
+      if (!readable) return false;
       value = seq.index;
       return true;
     case kSeqDataPort:
-      return vga && seq.readData(value);
+      return readable && seq.readData(value);
     case kDacMaskPort:
-      if (!hasDac(f)) return false;
+      if (!hasDac) return false;
       value = dac.pelMask;
       return true;
     case kDacReadIndexPort:
-      if (!hasDac(f)) return false;
+      if (!hasDac) return false;
       value = dac.state();
       return true;
     case kDacWriteIndexPort:
-      if (!hasDac(f)) return false;
+      if (!hasDac) return false;
       value = dac.writeIndex;
       return true;
     case kDacDataPort:
-      if (!hasDac(f)) return false;
+      if (!hasDac) return false;
       value = dac.readData();
       return true;
     case kGcIndexPort:
-      if (!vga) return false;
+      if (!readable) return false;
       value = gc.index;
       return true;
     case kGcDataPort:
-      return vga && gc.readData(value);
+      return readable && gc.readData(value);
     case kColourCrtcIndex:
       if (!colourCard) return false;
       value = crtc.index;
@@ -175,10 +181,10 @@ bool VideoCard::Impl::readPort(uint16_t port, uint8_t& value) {
 // Every port but the sequencer and graphics controller, which writePort
 // (card.hpp) decodes.
 bool VideoCard::Impl::writeOtherPort(uint16_t port, uint8_t value) {
-  const VideoFamily f = profile.family;
-  const bool planarCard = hasPlanar(f);
-  const bool colourCard = hasColourText(f);
-  const bool monoCard = hasMonoCard(f) || profile.hasHercules;
+  const bool planarCard = kind.attributeController;
+  const bool colourCard = kind.colourText;
+  const bool hasDac = kind.hasDac();
+  const bool monoCard = kind.monoCard != MonoCard::None || profile.hasHercules;
   switch (port) {
     case kAcPort:
       if (!planarCard) return false;
@@ -189,19 +195,19 @@ bool VideoCard::Impl::writeOtherPort(uint16_t port, uint8_t value) {
       miscOutput = value;
       return true;
     case kDacMaskPort:
-      if (!hasDac(f)) return false;
+      if (!hasDac) return false;
       dac.pelMask = value;
       return true;
     case kDacReadIndexPort:
-      if (!hasDac(f)) return false;
+      if (!hasDac) return false;
       dac.setReadIndex(value);
       return true;
     case kDacWriteIndexPort:
-      if (!hasDac(f)) return false;
+      if (!hasDac) return false;
       dac.setWriteIndex(value);
       return true;
     case kDacDataPort:
-      if (!hasDac(f)) return false;
+      if (!hasDac) return false;
       dac.writeData(value);
       return true;
     case kColourCrtcIndex:

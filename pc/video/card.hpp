@@ -17,6 +17,7 @@
 #include "pc/frame.hpp"
 #include "pc/profile.hpp"
 #include "pc/regs.hpp"
+#include "pc/video/adapter_kind.hpp"
 #include "pc/video/attribute_controller.hpp"
 #include "pc/video/bios_modes.hpp"
 #include "pc/video/crtc.hpp"
@@ -40,8 +41,6 @@ constexpr uint32_t kWindowA000 = kPlanarWindow;
 constexpr uint32_t kWindowB000 = 0xB0000;
 constexpr uint32_t kWindowB800 = 0xB8000;
 constexpr uint32_t kWindowEnd = 0xC0000;
-constexpr uint32_t kColourTextSize = 0x8000;
-constexpr uint32_t kCgaMemorySize = 0x4000;
 constexpr uint32_t kMdaMemorySize = 0x1000;
 constexpr uint32_t kLinearSize = 0x10000;
 constexpr uint8_t kMaxPages = 8;
@@ -66,6 +65,9 @@ struct VideoCard::Impl {
 
   Machine& machine;
   Profile profile;
+  // What the profile's kind of adapter has: the card asks it, never the
+  // kind's name.
+  video::AdapterKind kind;
 
   // The planes and their registers, which the machine keeps beside its
   // bus so that its inline accesses reach them directly.
@@ -169,19 +171,18 @@ inline bool VideoCard::Impl::writePort(uint16_t port, uint8_t value) {
 }
 
 inline bool VideoCard::Impl::linearWindow() const {
-  return profile.family == VideoFamily::Mcga ||
-         (profile.family == VideoFamily::Vga && seq.chain4());
+  return kind.linear == video::LinearWindow::Always ||
+         (kind.linear == video::LinearWindow::Chain4 && seq.chain4());
 }
 
 inline bool VideoCard::Impl::readMemory(uint32_t physical, uint8_t& value) {
-  const VideoFamily f = profile.family;
   if (physical < video::kWindowB000) {
     const auto offset = static_cast<uint16_t>(physical - video::kWindowA000);
     if (linearWindow()) {
       value = linearRam.read(offset);
       return true;
     }
-    if (!video::hasPlanar(f)) return false;
+    if (!kind.planar) return false;
     value = planarBus.read(offset);
     return true;
   }
@@ -190,7 +191,7 @@ inline bool VideoCard::Impl::readMemory(uint32_t physical, uint8_t& value) {
       value = herc.memory.read(physical - video::kWindowB000);
       return true;
     }
-    if (f != VideoFamily::Mda) return false;
+    if (kind.monoCard != video::MonoCard::Mda) return false;
     value = mdaRam.read(physical - video::kWindowB000);
     return true;
   }
@@ -198,20 +199,19 @@ inline bool VideoCard::Impl::readMemory(uint32_t physical, uint8_t& value) {
     value = herc.memory.read(physical - video::kWindowB000);
     return true;
   }
-  if (!video::hasColourText(f)) return false;
+  if (!kind.colourText) return false;
   value = colourRam.read(physical - video::kWindowB800);
   return true;
 }
 
 inline bool VideoCard::Impl::writeMemory(uint32_t physical, uint8_t value) {
-  const VideoFamily f = profile.family;
   if (physical < video::kWindowB000) {
     const auto offset = static_cast<uint16_t>(physical - video::kWindowA000);
     if (linearWindow()) {
       linearRam.write(offset, value);
       return true;
     }
-    if (!video::hasPlanar(f)) return false;
+    if (!kind.planar) return false;
     planarBus.write(offset, value);
     return true;
   }
@@ -220,7 +220,7 @@ inline bool VideoCard::Impl::writeMemory(uint32_t physical, uint8_t value) {
       herc.memory.write(physical - video::kWindowB000, value);
       return true;
     }
-    if (f != VideoFamily::Mda) return false;
+    if (kind.monoCard != video::MonoCard::Mda) return false;
     mdaRam.write(physical - video::kWindowB000, value);
     return true;
   }
@@ -228,7 +228,7 @@ inline bool VideoCard::Impl::writeMemory(uint32_t physical, uint8_t value) {
     herc.memory.write(physical - video::kWindowB000, value);
     return true;
   }
-  if (!video::hasColourText(f)) return false;
+  if (!kind.colourText) return false;
   colourRam.write(physical - video::kWindowB800, value);
   return true;
 }

@@ -273,49 +273,65 @@ constexpr ModeRegisters kCgaGraphics = {.crtc = {0x38, 0x28, 0x2D, 0x0A, 0x7F, 0
 constexpr ModeRegisters kMonoText = {.crtc = {0x61, 0x50, 0x52, 0x0F, 0x19, 0x06, 0x19, 0x19, 0x02,
                                               0x0D, 0x0B, 0x0C, 0x00, 0x00, 0x00, 0x00}};
 
-// Each family's modes and their tables.
-struct ModeTable {
-  uint8_t mode;
-  const ModeRegisters* registers;
-};
-
-constexpr ModeTable kVgaModes[] = {{0x02, &kVgaText}, {0x03, &kVgaText}, {0x04, &kVgaCga4},
-                                   {0x06, &kVgaCga2}, {0x0D, &kVga0D},   {0x0E, &kVga0E},
-                                   {0x0F, &kVga0F},   {0x10, &kVga10},   {0x11, &kVga11},
-                                   {0x12, &kVga12},   {0x13, &kVga13}};
-constexpr ModeTable kEgaModes[] = {{0x02, &kEgaText}, {0x03, &kEgaText}, {0x04, &kEgaCga4},
-                                   {0x06, &kEgaCga2}, {0x0D, &kEga0D},   {0x0E, &kEga0E},
-                                   {0x0F, &kEga0F},   {0x10, &kEga10}};
-constexpr ModeTable kMcgaModes[] = {{0x02, &kMcgaText}, {0x03, &kMcgaText}, {0x04, &kVgaCga4},
-                                    {0x06, &kVgaCga2},  {0x11, &kVga11},    {0x13, &kVga13}};
-constexpr ModeTable kCgaModes[] = {
-    {0x02, &kCgaText}, {0x03, &kCgaText}, {0x04, &kCgaGraphics}, {0x06, &kCgaGraphics}};
-constexpr ModeTable kMonoModes[] = {{0x02, &kMonoText}, {0x03, &kMonoText}, {0x07, &kMonoText}};
-
-std::span<const ModeTable> modesOf(VideoFamily family) {
-  switch (family) {
-    case VideoFamily::Vga:
-      return kVgaModes;
-    case VideoFamily::Ega:
-      return kEgaModes;
-    case VideoFamily::Mcga:
-      return kMcgaModes;
-    case VideoFamily::Cga:
-      return kCgaModes;
-    case VideoFamily::Hercules:
-    case VideoFamily::Mda:
-      return kMonoModes;
-  }
-  return {};
+// The modes of each BIOS: number, kind, width, height, columns, rows, cell
+// height, page size, pages.
+constexpr ModeInfo kCga4Mode{0x04, ModeKind::Cga4, 320, 200, 40, 25, 8, 0x4000, 1};
+constexpr ModeInfo kCga2Mode{0x06, ModeKind::Cga2, 640, 200, 80, 25, 8, 0x4000, 1};
+constexpr ModeInfo kMonoTextMode{0x07, ModeKind::MonoText, 80, 25, 80, 25, 14, 0x1000, 1};
+constexpr ModeInfo textMode(uint8_t number, uint8_t charHeight, uint8_t pages) {
+  return {number, ModeKind::Text, 80, 25, 80, 25, charHeight, 0x1000, pages};
 }
+// Eight pages of 8 KB in each plane of a 256 KB card.
+constexpr ModeInfo kPlanar0D{0x0D, ModeKind::Planar, 320, 200, 40, 25, 8, 0x2000, 8};
+constexpr ModeInfo kPlanar0E{0x0E, ModeKind::Planar, 640, 200, 80, 25, 8, 0x4000, 4};
+constexpr ModeInfo kPlanar0F{0x0F, ModeKind::Planar, 640, 350, 80, 25, 14, 0x8000, 2};
+constexpr ModeInfo kPlanar10{0x10, ModeKind::Planar, 640, 350, 80, 25, 14, 0x8000, 2};
+constexpr ModeInfo kPlanar11{0x11, ModeKind::Planar, 640, 480, 80, 30, 16, 0xA000, 1};
+constexpr ModeInfo kPlanar12{0x12, ModeKind::Planar, 640, 480, 80, 30, 16, 0xA000, 1};
+constexpr ModeInfo kMcga11{0x11, ModeKind::Linear2, 640, 480, 80, 30, 16, 0xA000, 1};
+// The VGA BIOS's table gives mode 13h a page of 2000h bytes.
+constexpr ModeInfo kVga13Mode{0x13, ModeKind::Linear256, 320, 200, 40, 25, 8, 0x2000, 1};
+constexpr ModeInfo kMcga13Mode{0x13, ModeKind::Linear256, 320, 200, 40, 25, 8, 0xFA00, 1};
+
+constexpr ModeEntry kVgaModes[] = {{0x02, textMode(0x02, 16, 8), &kVgaText},
+                                   {0x03, textMode(0x03, 16, 8), &kVgaText},
+                                   {0x04, kCga4Mode, &kVgaCga4},
+                                   {0x06, kCga2Mode, &kVgaCga2},
+                                   {0x0D, kPlanar0D, &kVga0D},
+                                   {0x0E, kPlanar0E, &kVga0E},
+                                   {0x0F, kPlanar0F, &kVga0F},
+                                   {0x10, kPlanar10, &kVga10},
+                                   {0x11, kPlanar11, &kVga11},
+                                   {0x12, kPlanar12, &kVga12},
+                                   {0x13, kVga13Mode, &kVga13}};
+constexpr ModeEntry kEgaModes[] = {{0x02, textMode(0x02, 14, 8), &kEgaText},
+                                   {0x03, textMode(0x03, 14, 8), &kEgaText},
+                                   {0x04, kCga4Mode, &kEgaCga4},
+                                   {0x06, kCga2Mode, &kEgaCga2},
+                                   {0x0D, kPlanar0D, &kEga0D},
+                                   {0x0E, kPlanar0E, &kEga0E},
+                                   {0x0F, kPlanar0F, &kEga0F},
+                                   {0x10, kPlanar10, &kEga10}};
+constexpr ModeEntry kMcgaModes[] = {{0x02, textMode(0x02, 16, 8), &kMcgaText},
+                                    {0x03, textMode(0x03, 16, 8), &kMcgaText},
+                                    {0x04, kCga4Mode, &kVgaCga4},
+                                    {0x06, kCga2Mode, &kVgaCga2},
+                                    {0x11, kMcga11, &kVga11},
+                                    {0x13, kMcga13Mode, &kVga13}};
+constexpr ModeEntry kCgaModes[] = {{0x02, textMode(0x02, 8, 4), &kCgaText},
+                                   {0x03, textMode(0x03, 8, 4), &kCgaText},
+                                   {0x04, kCga4Mode, &kCgaGraphics},
+                                   {0x06, kCga2Mode, &kCgaGraphics}};
+constexpr ModeEntry kMonoModes[] = {{0x02, kMonoTextMode, &kMonoText},
+                                    {0x03, kMonoTextMode, &kMonoText},
+                                    {0x07, kMonoTextMode, &kMonoText}};
 
 }  // namespace
 
-const ModeRegisters* modeRegisters(uint8_t mode, VideoFamily family) {
-  for (const ModeTable& t : modesOf(family)) {
-    if (t.mode == mode) return t.registers;
-  }
-  return nullptr;
-}
+std::span<const ModeEntry> vgaModes() { return kVgaModes; }
+std::span<const ModeEntry> egaModes() { return kEgaModes; }
+std::span<const ModeEntry> mcgaModes() { return kMcgaModes; }
+std::span<const ModeEntry> cgaModes() { return kCgaModes; }
+std::span<const ModeEntry> monoModes() { return kMonoModes; }
 
 }  // namespace mq::pc::video

@@ -1,17 +1,19 @@
-// The register values the video BIOS loads at a mode set, one parameter
-// table per mode and adapter family, as a period BIOS keeps them in its ROM:
+// The modes each kind of video BIOS sets and the register values it loads
+// at a mode set, one parameter table per mode, as a period BIOS keeps them
+// in its ROM:
 // the sequencer, the Misc output register, the CRT controller, the attribute
 // controller and the graphics controller. A CGA or monochrome card has only
 // the CRT controller (a 6845: registers 0 to 15); its other fields are 0.
 //
-//   const ModeRegisters* r = modeRegisters(0x12, VideoFamily::Vga);
-//   r->crtc[CrtcOffset];   // 28h: 40 words from one row to the next
+//   const ModeEntry& m = vgaModes()[9];   // mode 12h
+//   m.registers->crtc[CrtcOffset];        // 28h: 40 words from one row to the next
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
 
-#include "pc/profile.hpp"
+#include "pc/video/bios_modes.hpp"
 #include "pc/video/crtc.hpp"
 
 namespace mq::pc::video {
@@ -36,9 +38,19 @@ struct ModeRegisters {
   std::array<uint8_t, kGcLoadedCount> graphics{};
 };
 
-// The table of `mode` on `family`'s BIOS, or nullptr when it has none (the
-// family's mode numbers are those findMode accepts: 02h and 03h on a
-// monochrome card mean its mode 07h).
-const ModeRegisters* modeRegisters(uint8_t mode, VideoFamily family);
+// One mode of a BIOS: the number a program asks for, the mode that sets
+// (02h and 03h on a monochrome card set its mode 07h) and its table.
+struct ModeEntry {
+  uint8_t number = 0;
+  ModeInfo info;
+  const ModeRegisters* registers = nullptr;
+};
+
+// The modes of each kind of BIOS, in the order of their numbers.
+std::span<const ModeEntry> vgaModes();
+std::span<const ModeEntry> egaModes();
+std::span<const ModeEntry> mcgaModes();
+std::span<const ModeEntry> cgaModes();
+std::span<const ModeEntry> monoModes();
 
 }  // namespace mq::pc::video

@@ -77,9 +77,9 @@ using namespace video;
 // 13h; else the 64 EGA colours (the 200-line modes' 64 entries read as a
 // CGA monitor shows them), the other entries black.
 void VideoCard::Impl::loadDefaultDac() {
-  if (!hasDac(profile.family)) return;
+  if (!kind.hasDac()) return;
   dac.pelMask = 0xFF;
-  if (profile.family == VideoFamily::Mcga || mode.kind == ModeKind::Linear256) {
+  if (kind.palette == PaletteKind::Dac || mode.kind == ModeKind::Linear256) {
     dac.colours = defaultDac256();
     return;
   }

@@ -100,32 +100,43 @@ CellFont fontFor(int cellHeight) {
 
 namespace {
 
+// The colour of an EGA palette value.
+Rgb egaPaletteColour(const VideoCard::Impl& card, uint8_t value, bool egaLevels) {
+  if (card.mode.twoHundredLines()) return fromDac(kCgaColours[cgaColourOfPalette(value)]);
+  if (egaLevels && card.mode.number == 0x0F) {
+    // The monochrome display reads bit 3 as video and bit 4 as intensity.
+    const auto level =
+        static_cast<uint8_t>(((value & 0x08) ? 0xAA : 0) + ((value & 0x10) ? 0x55 : 0));
+    return {level, level, level};
+  }
+  return fromDac(egaColour(value));
+}
+
 // The colours of pixel values 0-15 as the colour card shows them.
 std::array<Rgb, 16> attributeColours(const VideoCard::Impl& card) {
   std::array<Rgb, 16> colours{};
-  const VideoFamily f = card.profile.family;
+  const bool mono = card.profile.monochromeDisplay;
+  const bool egaLevels = mono && card.kind.monoMonitor == MonoMonitor::EgaLevels;
+  const bool greyed = mono && card.kind.monoMonitor == MonoMonitor::Grey;
   for (uint8_t i = 0; i < 16; ++i) {
+    const uint8_t value = card.ac.palette[i & card.ac.colourPlaneEnable];
     Rgb c;
-    if (f == VideoFamily::Vga) {
-      const uint8_t value = card.ac.palette[i & card.ac.colourPlaneEnable];
-      c = fromDac(card.dac.colours[value & card.dac.pelMask]);
-    } else if (f == VideoFamily::Ega) {
-      const uint8_t value = card.ac.palette[i & card.ac.colourPlaneEnable];
-      if (card.mode.twoHundredLines()) {
-        c = fromDac(kCgaColours[cgaColourOfPalette(value)]);
-      } else if (card.profile.monochromeDisplay && card.mode.number == 0x0F) {
-        // The monochrome display reads bit 3 as video and bit 4 as intensity.
-        const int level = ((value & 0x08) ? 0xAA : 0) + ((value & 0x10) ? 0x55 : 0);
-        c = {static_cast<uint8_t>(level), static_cast<uint8_t>(level), static_cast<uint8_t>(level)};
-      } else {
-        c = fromDac(egaColour(value));
-      }
-    } else if (f == VideoFamily::Mcga) {
-      c = fromDac(card.dac.colours[i]);
-    } else {
-      c = fromDac(kCgaColours[i]);
+    switch (card.kind.palette) {
+      case PaletteKind::AttributeDac:
+        c = fromDac(card.dac.colours[value & card.dac.pelMask]);
+        break;
+      case PaletteKind::AttributeEga:
+        c = egaPaletteColour(card, value, egaLevels);
+        break;
+      case PaletteKind::Dac:
+        c = fromDac(card.dac.colours[i]);
+        break;
+      case PaletteKind::Cga:
+      case PaletteKind::Monochrome:
+        c = fromDac(kCgaColours[i]);
+        break;
     }
-    colours[i] = card.profile.monochromeDisplay && f != VideoFamily::Ega ? grey(c) : c;
+    colours[i] = greyed ? grey(c) : c;
   }
   return colours;
 }
@@ -133,11 +144,10 @@ std::array<Rgb, 16> attributeColours(const VideoCard::Impl& card) {
 // The colour card's controller: a 6845 on the CGA (its graphics modes read
 // two banks), the EGA/VGA controller on the others.
 Raster colourRaster(const VideoCard::Impl& card) {
-  const VideoFamily f = card.profile.family;
-  if (f == VideoFamily::Cga) {
+  if (card.kind.crtc == CrtcKind::Mc6845) {
     return crtc6845Raster(card.crtc, card.mode.graphics() ? kCgaBankBits : 0);
   }
-  return egaVgaRaster(card.crtc, f == VideoFamily::Vga || f == VideoFamily::Mcga);
+  return egaVgaRaster(card.crtc, card.kind.crtc == CrtcKind::Vga);
 }
 
 // Each row shows 8 pixels of the planes for each character clock.
@@ -199,15 +209,15 @@ void renderLinear2(const VideoCard::Impl& card, Frame& frame) {
 void renderCga(const VideoCard::Impl& card, Frame& frame) {
   const bool fourColour = card.mode.kind == ModeKind::Cga4;
   const Raster raster = colourRaster(card);
-  // The CGA's own 640-dot mode clocks 16 dots a character; the EGA and VGA
+  // The 6845's 640-dot mode clocks 16 dots a character; the EGA and VGA
   // halve their dot clock for the 320-dot one instead.
-  const bool cgaCard = card.profile.family == VideoFamily::Cga;
+  const bool mc6845 = card.kind.crtc == CrtcKind::Mc6845;
   const int width =
-      dotsOf(raster.columns, cgaCard && !fourColour ? kWideCharacterDots : kCharacterDots);
+      dotsOf(raster.columns, mc6845 && !fourColour ? kWideCharacterDots : kCharacterDots);
   prepare(frame, width, raster.lines);
   const std::array<Rgb, 16> colours = attributeColours(card);
   std::array<Rgb, 4> pixelColours{};
-  if (hasPlanar(card.profile.family)) {
+  if (card.kind.attributeController) {
     // The EGA/VGA BIOS put the CGA colours into the attribute palette.
     for (size_t i = 0; i < 4; ++i) pixelColours[i] = colours[i];
   } else {
@@ -249,7 +259,7 @@ void renderTextCells(const VideoCard::Impl& card, const VideoRam& ram, const Crt
   const uint64_t frameNumber = card.machine.clock().frameNumber();
   const bool cursorPhase = (frameNumber / kCursorBlinkFrames) % 2 == 0;
   const bool blinkPhase = (frameNumber / kCharBlinkFrames) % 2 == 0;
-  const bool blinkEnabled = card.ac.blinkEnabled() || !hasPlanar(card.profile.family);
+  const bool blinkEnabled = card.ac.blinkEnabled() || !card.kind.attributeController;
   const uint32_t cursorAt = crtc.cursorAddress() * raster.addressUnit;
   const bool cursorShown = !(crtc.cursorStart() & kCursorOff) && cursorPhase;
   const int cursorFirst = crtc.cursorStart() & 0x1F;
@@ -317,11 +327,10 @@ void renderMonoText(const VideoCard::Impl& card, const VideoRam& ram, Frame& fra
 }
 
 void renderColourText(const VideoCard::Impl& card, Frame& frame) {
-  const bool nineDots =
-      card.profile.family == VideoFamily::Vga && !(card.seq.clockingMode & kSeqEightDots);
+  const bool nineDots = card.kind.sequencerChoosesDots && !(card.seq.clockingMode & kSeqEightDots);
   const std::array<Rgb, 16> colours = attributeColours(card);
   // Mode 02h turns the colour burst off: a CGA monitor shows grey shades.
-  const bool burstOff = card.profile.family == VideoFamily::Cga && card.mode.number == 0x02;
+  const bool burstOff = card.kind.burstOffInMode02 && card.mode.number == 0x02;
   auto colourOf = [&](uint8_t attribute, bool foreground) {
     const Rgb c = colours[foreground ? attribute & 0x0F : (attribute >> 4) & 0x0F];
     return burstOff ? grey(c) : c;
@@ -357,13 +366,13 @@ void renderHercules(const VideoCard::Impl& card, Frame& frame) {
 // A Hercules card beside a VGA shows its picture once a program turns its
 // graphics on; the colour card's is shown otherwise.
 bool VideoCard::Impl::showsHercules() const {
-  return profile.family == VideoFamily::Hercules ||
+  return kind.monoCard == MonoCard::Hercules ||
          (profile.hasHercules && herc.graphics() && herc.videoOn());
 }
 
 bool VideoCard::Impl::showsText() const {
   if (showsHercules()) return !herc.graphics();
-  return profile.family == VideoFamily::Mda || mode.text();
+  return kind.monoCard == MonoCard::Mda || mode.text();
 }
 
 void VideoCard::Impl::render(Frame& frame) const {
@@ -372,7 +381,7 @@ void VideoCard::Impl::render(Frame& frame) const {
     renderHercules(*this, frame);
     return;
   }
-  if (profile.family == VideoFamily::Mda) {
+  if (kind.monoCard == MonoCard::Mda) {
     renderMonoText(*this, mdaRam, frame);
     return;
   }

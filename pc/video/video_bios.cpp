@@ -67,8 +67,10 @@ uint8_t VideoCard::Impl::activePage() const { return biosByte(bda::kActivePage);
 void VideoCard::Impl::powerOn() {
   writeAdapterBiosData();
   // A Hercules card beside a VGA starts in its text mode.
-  if (profile.hasHercules) monoCrtc.registers = modeRegisters(0x07, VideoFamily::Hercules)->crtc;
-  setMode(hasMonoCard(profile.family) ? 0x07 : 0x03);
+  if (profile.hasHercules) {
+    monoCrtc.registers = adapterKind(VideoFamily::Hercules).findMode(0x07)->registers->crtc;
+  }
+  setMode(kind.startMode);
 }
 
 // What the start-up leaves for programs that detect the display through
@@ -83,7 +85,7 @@ void VideoCard::Impl::writeAdapterBiosData() {
                                      (profile.egaInfo->monochrome ? kEgaInfoMonochrome : 0)));
     setBiosByte(bda::kEgaSwitches, profile.egaInfo->switches);
   }
-  if (profile.family == VideoFamily::Vga) {
+  if (kind.vgaBiosFlags) {
     const uint8_t mono = profile.monochromeDisplay ? kVgaFlagsMonochrome | kVgaFlagsGreyScale : 0;
     setBiosByte(bda::kVgaFlags, static_cast<uint8_t>(kVgaFlagsActive | kVgaFlags400Lines | mono));
   }
@@ -146,7 +148,7 @@ void VideoCard::Impl::writeModeBiosData(bool keptMemory) {
 // Misc output, graphics and attribute controllers on an EGA or VGA, the CRT
 // controller on every card.
 void VideoCard::Impl::loadModeRegisters(const ModeRegisters& table) {
-  if (hasPlanar(profile.family)) {
+  if (kind.planar) {
     for (uint8_t i = 0; i < kSeqLoadedCount; ++i) {
       seq.write(static_cast<uint8_t>(SeqClockingMode + i), table.sequencer[i]);
     }
@@ -169,11 +171,11 @@ void VideoCard::Impl::loadModeRegisters(const ModeRegisters& table) {
 }
 
 bool VideoCard::Impl::setMode(uint8_t al) {
-  const std::optional<ModeInfo> found = findMode(static_cast<uint8_t>(al & 0x7F), profile.family);
+  const ModeEntry* found = kind.findMode(static_cast<uint8_t>(al & 0x7F));
   if (!found) return false;
-  mode = *found;
+  mode = found->info;
 
-  loadModeRegisters(*modeRegisters(mode.number, profile.family));
+  loadModeRegisters(*found->registers);
   cgaColourSelect = mode.kind == ModeKind::Cga2 ? kCga2ColourSelect : kCgaColourSelect;
   if (mode.kind == ModeKind::MonoText && profile.hasHercules) {
     herc.modeControl = kHercVideoOn | kHercBlink;
