@@ -81,6 +81,22 @@ class DrawVariables {
 // missing or out-of-range number, or a variable that cannot be found.
 void Draw(const std::string& commands, DrawVariables* variables = nullptr);
 
+// ---- GET and PUT of graphics arrays ----
+
+enum class PutAction { Pset, Preset, And, Or, Xor };
+
+// The bytes GET stores for a width x height rectangle in the current mode:
+// the two header words and the rows.
+int32_t ImageBytes(int width, int height);
+// GET (from)-(to), array: the rectangle's pixels into `array`, from its
+// first byte. "Illegal function call" when a corner lies outside the view
+// or the array is too small.
+void GetImage(Coord from, Coord to, std::span<uint8_t> array);
+// PUT (at), array[, action]: the stored rectangle with its top left corner
+// at `at`. "Illegal function call" when it does not fit inside the view or
+// the array holds less than its header says.
+void PutImage(Coord at, std::span<const uint8_t> array, PutAction action = PutAction::Xor);
+
 // ---- VIEW, WINDOW, PMAP, POINT(n) ----
 
 // VIEW: the whole screen again. The last point goes to the view's centre.

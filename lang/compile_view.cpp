@@ -10,6 +10,36 @@ using ast::Expr;
 using ast::Stmt;
 using namespace nodes;
 
+namespace {
+
+// The bytes of a numeric array from one element to the array's end, as GET,
+// PUT and PALETTE USING see them.
+struct ArrayBytes {
+  places::ArrayRef ref;
+  std::shared_ptr<Place> element;  // null for the array's first element
+  std::span<uint8_t> get(Vm& vm) const {
+    ArrayData& d = ref.get(vm);
+    if (!d.allocated) RaiseError(basic::kErrIllegalFunctionCall);
+    const uint32_t end = d.address + d.total * static_cast<uint32_t>(d.elementSize);
+    const uint32_t at = element ? element->address(vm) : d.address;
+    return {vm.at(at), end - at};
+  }
+};
+
+// The array a statement names, with or without an element's subscripts;
+// string arrays live outside the data segment and cannot be used.
+ArrayBytes arrayBytes(Compiler& c, const Expr& e) {
+  if (e.kind != ast::ExprKind::Name || !e.fields.empty()) c.fail(e.pos, "Expected: array");
+  ArrayVar* array = c.findArray(e.text, e.suffix, e.implicitType);
+  if (array == nullptr) c.fail(e.pos, "Array not defined");
+  if (array->type == Type::String) c.fail(e.pos, "Type mismatch");
+  ArrayBytes bytes{array->ref, nullptr};
+  if (e.hasArgs) bytes.element = c.element(*array, e);
+  return bytes;
+}
+
+}  // namespace
+
 bool Compiler::screenStatement(const Stmt& s) {
   const std::string& k = s.name;
   const auto realArg = [&](size_t i) { return optionalArgument(s, i, Type::Double); };
@@ -41,6 +71,36 @@ bool Compiler::screenStatement(const Stmt& s) {
         basic::View(x1, y1, x2, y2, screen, optionalInt(vm, x[4]), optionalInt(vm, x[5]));
       else
         basic::Window(x1, y1, x2, y2, screen);
+    }));
+    return true;
+  }
+  if (k == "GET GRAPHICS" || k == "PUT GRAPHICS") {
+    const bool put = k == "PUT GRAPHICS";
+    const size_t coords = put ? 2 : 4;
+    for (size_t i = 0; i < coords; ++i) a.push_back(realArg(i));
+    const ArrayBytes array = arrayBytes(*this, *s.args[coords]);
+    const bool stepFirst = (s.variant & ast::kGraphicsStepFirst) != 0;
+    const bool stepSecond = (s.variant & ast::kGraphicsStepSecond) != 0;
+    if (!put) {
+      emit(ops::statement(std::move(a), [=](Vm& vm, Args& x) {
+        const basic::Coord from{x[0]->evalNum(vm), x[1]->evalNum(vm), stepFirst};
+        const basic::Coord to{x[2]->evalNum(vm), x[3]->evalNum(vm), stepSecond};
+        basic::GetImage(from, to, array.get(vm));
+      }));
+      return true;
+    }
+    basic::PutAction action = basic::PutAction::Xor;
+    if (!s.labels.empty()) {
+      const std::string& word = s.labels[0];
+      action = word == "PSET"     ? basic::PutAction::Pset
+               : word == "PRESET" ? basic::PutAction::Preset
+               : word == "AND"    ? basic::PutAction::And
+               : word == "OR"     ? basic::PutAction::Or
+                                  : basic::PutAction::Xor;
+    }
+    emit(ops::statement(std::move(a), [=](Vm& vm, Args& x) {
+      const basic::Coord at{x[0]->evalNum(vm), x[1]->evalNum(vm), stepFirst};
+      basic::PutImage(at, array.get(vm), action);
     }));
     return true;
   }

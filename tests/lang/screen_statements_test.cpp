@@ -75,6 +75,26 @@ const Case kViewWindow[] = {
 };
 INSTANTIATE_TEST_SUITE_P(ViewWindow, Program, ::testing::ValuesIn(kViewWindow), caseName<Case>);
 
+const Case kImages[] = {
+    {"GetAndPutAnIntegerArray",
+     "SCREEN 7\nDIM a%(20)\nLINE (10, 10)-(17, 13), 5, BF: PSET (10, 10), 12\n"
+     "GET (10, 10)-(17, 13), a%\nPUT (50, 50), a%, PSET: PUT (60, 60), a%(0)\nPUT (60, 60), a%\n"
+     "b = POINT(50, 50): c = POINT(51, 53): d = POINT(60, 60)\n"
+     "SCREEN 0: PRINT a%(0); a%(1); HEX$(a%(2)); HEX$(a%(3)); b; c; d",
+     " 8  4 7F80FF 12  5  0"},
+    {"FromAnElementOnAndInALongArray",
+     "SCREEN 13\nDIM a&(1 TO 10)\nPSET (0, 0), 7: PSET (1, 0), 9\nGET (0, 0)-STEP(1, 0), a&(3)\n"
+     "PUT (100, 100), a&(3), OR\nPRINT a&(1); a&(3); POINT(100, 100); POINT(101, 100)",
+     " 0  65552  7  9"},
+    {"ActionsOnADoubleArray",
+     "SCREEN 12\nDIM a#(5)\nPSET (0, 0), 6: GET (0, 0)-(0, 0), a#\n"
+     "PSET (5, 5), 12: PUT (5, 5), a#, AND: b = POINT(5, 5)\n"
+     "PSET (5, 5), 12: PUT (5, 5), a#, PRESET: c = POINT(5, 5)\n"
+     "SCREEN 0: PRINT b; c",
+     " 4  9"},
+};
+INSTANTIATE_TEST_SUITE_P(Images, Program, ::testing::ValuesIn(kImages), caseName<Case>);
+
 struct ErrorCase {
   const char* name;
   const char* source;
@@ -99,6 +119,12 @@ const ErrorCase kErrors[] = {
      "Illegal function call in module TEST, source line 2"},
     {"EmptyWindow", "SCREEN 9\nWINDOW (1, 0)-(1, 5)",
      "Illegal function call in module TEST, source line 2"},
+    {"GetIntoATooSmallArray", "SCREEN 9\nDIM a%(3)\nGET (0, 0)-(15, 1), a%",
+     "Illegal function call in module TEST, source line 3"},
+    {"PutOffTheScreen", "SCREEN 9\nDIM a%(30)\nGET (0, 0)-(7, 7), a%\nPUT (636, 0), a%",
+     "Illegal function call in module TEST, source line 4"},
+    {"GetOutsideTheArray", "SCREEN 13\nDIM a%(3)\nGET (0, 0)-(1, 1), a%(4)",
+     "Subscript out of range in module TEST, source line 3"},
     {"PmapFunction", "SCREEN 9\nx = PMAP(1, 5)",
      "Illegal function call in module TEST, source line 2"},
 };
