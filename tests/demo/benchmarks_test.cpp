@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -189,20 +190,31 @@ INSTANTIATE_TEST_SUITE_P(SpeedsAndAdapters, BenchmarkRanking,
                          });
 
 // On the xt, the machine of the pre-recorded run, the figures land within a
-// quarter of the pre-recorded ones. Three do not: the circles' and the
-// text's bare loops, which take 2 and 1 ticks there and cannot both hold with
-// the lines' loop of 50 on one cost a kind, and GPrint0VE, whose row of two
-// latch passes costs more bus work than the period routine's.
+// quarter of the pre-recorded ones, or within the one tick a count read off
+// the BIOS clock may be out by (a count of 1 means between 0 and 2 ticks
+// passed). Two do not, and no one cost a kind can bring them in:
+// - the circles' bare loop: 2 ticks for 1000 steps leave under 165 us a
+//   step for NEXT, three look-ups, the colour step and the key test. The
+//   text loop (1 tick for 800 steps) puts NEXT, colour step and key test
+//   under 137 us, and the lines' loop (50 ticks for 5000) takes 550 us a
+//   step, so its four look-ups and MOD take over 400 us: three look-ups are
+//   then about 300 us, more than the circles' whole step. The pre-recorded
+//   circle loop must have left its look-ups out;
+// - GPrint0VE: its 38 ticks for 11200 cells leave 12 us (58 clocks of the
+//   8088) a scan line, and the line's four video bytes alone, a latch read
+//   and a write for each of the two passes, take 4 x 19 clocks on the
+//   8088's 8-bit bus with the EGA's wait states.
 TEST(BenchmarkTour, OnTheXtTheFiguresLandNearThePrerecordedRun) {
-  const std::set<std::string> apart = {"circles loop", "text loop", "text GPrint0VE"};
+  const std::set<std::string> apart = {"circles loop", "text GPrint0VE"};
   for (const MeasuredGroup& m : measureBenchmarkTour("xt", "vga")) {
     for (size_t i = 0; i < m.tenths.size(); ++i) {
       const BenchmarkFigure& f = m.group->figures[i];
       const std::string name = std::string(m.group->name) + " " + f.name;
       if (apart.count(name)) continue;
-      const double prerecorded = tenthsOfTicks(f.prerecordedTicks);
-      EXPECT_GE(m.tenths[i], 0.75 * prerecorded) << name;
-      EXPECT_LE(m.tenths[i], 1.25 * prerecorded) << name;
+      const int ticks = f.prerecordedTicks;
+      const int slack = std::max(1, ticks / 4);
+      EXPECT_GE(m.tenths[i], tenthsOfTicks(std::max(0, ticks - slack))) << name;
+      EXPECT_LE(m.tenths[i], tenthsOfTicks(ticks + slack)) << name;
     }
   }
 }

@@ -123,4 +123,21 @@ TEST(Clock, EverySpeedChargesEveryKindOfOperation) {
   EXPECT_THROW(SpeedProfile::named("z80"), std::invalid_argument);
 }
 
+// The same work never takes longer on a later machine: every kind costs
+// less, step by step, from the xt to the at, the 386 and the 486.
+TEST(Clock, EachKindCostsLessOnEachLaterMachine) {
+  const uint32_t SpeedProfile::*kinds[] = {
+      &SpeedProfile::portNs,      &SpeedProfile::videoByteNs, &SpeedProfile::memoryByteNs,
+      &SpeedProfile::serviceNs,   &SpeedProfile::statementNs, &SpeedProfile::routineCallNs,
+      &SpeedProfile::integerOpNs, &SpeedProfile::realOpNs,    &SpeedProfile::stringOpNs};
+  const char* const machines[] = {"xt", "at", "386", "486"};
+  for (size_t k = 0; k < std::size(kinds); ++k) {
+    for (size_t i = 1; i < std::size(machines); ++i) {
+      EXPECT_LT(SpeedProfile::named(machines[i]).*kinds[k],
+                SpeedProfile::named(machines[i - 1]).*kinds[k])
+          << "kind " << k << ": " << machines[i] << " against " << machines[i - 1];
+    }
+  }
+}
+
 }  // namespace
