@@ -77,9 +77,12 @@ constexpr double kNsPerTick = 1e9 / kTicksPerSecond;
 //                                                 wait state; 2 clocks of the
 //                                                 386's and 486's
 //
-// A toolkit routine's register work between its bus accesses is not
-// charged apart: on the 8088 it runs while the bus, the bottleneck, moves
-// the next bytes, and each video byte's cost includes its instruction.
+// A toolkit routine is charged its bus accesses only, each with the
+// instruction that makes it; its register work between them (a line's
+// error term, a mask's rotation) is not charged. Charged, it would make the
+// xt slower than the pre-recorded run, whose LineVE took about 40 clocks a
+// pixel and whose GPrint0VE took 58 a scan line: less than that line's four
+// video accesses take on the 8088 (4 x 19), so GPrint0VE stays slower here.
 struct PeriodMachine {
   const char* name;
   const char* description;
