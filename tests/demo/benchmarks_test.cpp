@@ -204,9 +204,11 @@ INSTANTIATE_TEST_SUITE_P(SpeedsAndAdapters, BenchmarkRanking,
 //   8088) a scan line, and the line's four video bytes alone, a latch read
 //   and a write for each of the two passes, take 4 x 19 clocks on the
 //   8088's 8-bit bus with the EGA's wait states.
-TEST(BenchmarkTour, OnTheXtTheFiguresLandNearThePrerecordedRun) {
+class BenchmarkOnTheXt : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BenchmarkOnTheXt, TheFiguresLandNearThePrerecordedRun) {
   const std::set<std::string> apart = {"circles loop", "text GPrint0VE"};
-  for (const MeasuredGroup& m : measureBenchmarkTour("xt", "vga")) {
+  for (const MeasuredGroup& m : measureBenchmarkTour("xt", GetParam())) {
     for (size_t i = 0; i < m.tenths.size(); ++i) {
       const BenchmarkFigure& f = m.group->figures[i];
       const std::string name = std::string(m.group->name) + " " + f.name;
@@ -218,6 +220,11 @@ TEST(BenchmarkTour, OnTheXtTheFiguresLandNearThePrerecordedRun) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Adapters, BenchmarkOnTheXt, ::testing::Values("vga", "ega"),
+                         [](const ::testing::TestParamInfo<const char*>& instance) {
+                           return std::string(instance.param);
+                         });
 
 TEST(BenchmarkTour, AnAbortShowsThePrerecordedTimesAndTheNextGroupRunsNormally) {
   TourRun t{"vga"};
