@@ -78,6 +78,8 @@ struct OpenFile {
   int32_t lastRecord = 0;
   int32_t nextRecord = 1;
   std::vector<std::pair<int, std::string*>> fields;
+  int width = 0;   // WIDTH #n: lines wrap after this many characters; 0 never
+  int column = 0;  // characters written since the last line end, while a width is set
 };
 
 struct FileTable {
@@ -487,8 +489,32 @@ std::string LineInput(int number) {
 void PrintFile(int number, std::string_view text, bool newLine) {
   pc::machine().chargeStatement();
   OpenFile& f = fileIn(number, {FileMode::Output, FileMode::Append});
-  writeText(f, text);
-  if (newLine) writeText(f, "\r\n");
+  if (f.width == 0) {
+    writeText(f, text);
+  } else {
+    std::string wrapped;
+    for (char c : text) {
+      if (f.column >= f.width && c != '\r' && c != '\n') {
+        wrapped += "\r\n";
+        f.column = 0;
+      }
+      wrapped.push_back(c);
+      f.column = c == '\r' || c == '\n' ? 0 : f.column + 1;
+    }
+    writeText(f, wrapped);
+  }
+  if (newLine) {
+    writeText(f, "\r\n");
+    f.column = 0;
+  }
+}
+
+void FileWidth(int number, int width) {
+  pc::machine().chargeStatement();
+  if (width < 0 || width > kMaxLineWidth) RaiseError(kErrIllegalFunctionCall);
+  OpenFile& f = openFile(number);
+  f.width = width == kMaxLineWidth ? 0 : width;
+  f.column = 0;
 }
 
 void Field(int number, std::vector<std::pair<int, std::string*>> fields) {

@@ -54,6 +54,10 @@ double InputNumber(int number);                                          // INPU
 std::string InputString(int number);                                     // INPUT #n, s$
 std::string LineInput(int number);                                       // LINE INPUT #n, s$
 void PrintFile(int number, std::string_view text, bool newLine = true);  // PRINT #n
+// WIDTH #n, width: PRINT #n and WRITE #n end a line after `width`
+// characters; 255 (and 0) lets lines run on.
+void FileWidth(int number, int width);
+constexpr int kMaxLineWidth = 255;
 
 // FIELD #n, width AS var$, ...: the variables take their parts of the record
 // buffer after each GET and give them to the buffer before each PUT.

@@ -74,6 +74,7 @@ constexpr int kSecondsPerDay = 86400;
 constexpr int kFilesPerLine = 4;
 constexpr int kFilesColumnWidth = 18;
 
+constexpr size_t kEnvironmentBytes = 256;  // the block DOS gives the program
 const char* const kEnvironment[] = {"COMSPEC=C:\\COMMAND.COM", "PATH=C:\\DOS", "PROMPT=$P$G"};
 
 std::string twoDigits(int n) {
@@ -101,12 +102,22 @@ std::string Date() {
   return twoDigits(month) + "-" + twoDigits(day) + "-1990";
 }
 
+namespace {
+
+// The program's copy of the environment, which ENVIRON changes.
+struct Environment {
+  std::vector<std::string> entries{std::begin(kEnvironment), std::end(kEnvironment)};
+};
+
+std::vector<std::string>& environment() { return pc::currentRun().state<Environment>().entries; }
+
+}  // namespace
+
 std::string Environ(std::string_view name) {
   pc::machine().chargeStatement();
   const std::string wanted = Ucase(name) + "=";
-  for (const char* entry : kEnvironment) {
-    const std::string_view e(entry);
-    if (e.starts_with(wanted)) return std::string(e.substr(wanted.size()));
+  for (const std::string& e : environment()) {
+    if (e.starts_with(wanted)) return e.substr(wanted.size());
   }
   return {};
 }
@@ -114,8 +125,50 @@ std::string Environ(std::string_view name) {
 std::string Environ(int index) {
   pc::machine().chargeStatement();
   if (index < 1 || index > 255) RaiseError(kErrIllegalFunctionCall);
-  if (static_cast<size_t>(index) > std::size(kEnvironment)) return {};
-  return kEnvironment[index - 1];
+  const std::vector<std::string>& entries = environment();
+  if (static_cast<size_t>(index) > entries.size()) return {};
+  return entries[static_cast<size_t>(index) - 1];
+}
+
+void SetEnviron(std::string_view entry) {
+  pc::machine().chargeStatement();
+  const size_t split = entry.find_first_of("= ");
+  if (split == std::string_view::npos || split == 0) RaiseError(kErrIllegalFunctionCall);
+  const std::string name = Ucase(entry.substr(0, split));
+  std::string_view value = entry.substr(split + 1);
+  while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+  std::vector<std::string>& entries = environment();
+  size_t bytes = 0;
+  for (const std::string& e : entries) bytes += e.size() + 1;
+  std::erase_if(entries, [&](const std::string& e) { return e.starts_with(name + "="); });
+  if (value.empty() || value == ";") return;
+  if (bytes + name.size() + value.size() + 2 > kEnvironmentBytes) RaiseError(kErrOutOfMemory);
+  entries.push_back(name + "=" + std::string(value));
+}
+
+void SetTime(std::string_view text) {
+  pc::machine().chargeStatement();
+  // hh, hh:mm or hh:mm:ss, each part one or two digits.
+  int parts[3] = {0, 0, 0};
+  int count = 0;
+  size_t at = 0;
+  while (count < 3) {
+    size_t digits = 0;
+    int value = 0;
+    while (at < text.size() && digits < 2 && text[at] >= '0' && text[at] <= '9') {
+      value = value * 10 + (text[at++] - '0');
+      ++digits;
+    }
+    if (digits == 0) RaiseError(kErrIllegalFunctionCall);
+    parts[count++] = value;
+    if (at == text.size()) break;
+    if (text[at++] != ':') RaiseError(kErrIllegalFunctionCall);
+  }
+  if (at != text.size() || parts[0] > 23 || parts[1] > 59 || parts[2] > 59)
+    RaiseError(kErrIllegalFunctionCall);
+  // The clock counts whole ticks: the first at or after the time set, so
+  // that TIME$ reads it back.
+  pc::machine().setTimeOfDay(parts[0] * 3600.0 + parts[1] * 60.0 + parts[2] + 1 / kTicksPerSecond);
 }
 
 void Sleep(int32_t seconds) {

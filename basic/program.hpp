@@ -22,6 +22,12 @@ std::string Time();
 // one (COMSPEC, PATH, PROMPT); "" for a name it lacks or n past its end.
 std::string Environ(std::string_view name);
 std::string Environ(int index);
+// ENVIRON "name=text" (or "name text"): sets, replaces, or with an empty
+// text removes the entry; "Out of memory" past the environment's 256 bytes.
+void SetEnviron(std::string_view entry);
+// TIME$ = "hh[:mm[:ss]]": sets the BIOS clock; "Illegal function call"
+// for another form or a time that does not exist.
+void SetTime(std::string_view text);
 // SLEEP [seconds]: until a key is pressed or the time has passed (0: until
 // a key); the key stays in the buffer.
 void Sleep(int32_t seconds);

@@ -3,6 +3,7 @@
 // pages, and the colours of each mode.
 // Depends on: basic/screen_state, basic/pixels, basic/errors, pc/machine.
 #include "basic/errors.hpp"
+#include "basic/function_keys.hpp"
 #include "basic/graphics.hpp"
 #include "basic/pixels.hpp"
 #include "basic/screen_state.hpp"
@@ -223,6 +224,7 @@ void Cls(Opt what) {
   s.column = 1;
   s.cursorKnown = true;
   videoBios(biosAx(kSetCursor, 0), static_cast<uint16_t>(s.activePage << 8), 0, 0);
+  RedrawKeyLine();
 }
 
 void Color(Opt foreground, Opt background, Opt border) {

@@ -79,7 +79,8 @@ struct ScreenState {
   bool worldKnown = false;
   DrawPen pen;
 
-  int windowBottom() const { return viewBottom != 0 ? viewBottom : mode->rows; }
+  bool keyLine = false;  // KEY ON: the last row shows the function keys
+  int windowBottom() const { return viewBottom != 0 ? viewBottom : mode->rows - (keyLine ? 1 : 0); }
   uint16_t activeSegment() const {
     return static_cast<uint16_t>(mode->baseSegment + activePage * mode->pageParagraphs);
   }

@@ -144,6 +144,8 @@ enum class StmtKind : uint8_t {
   LsetRset,    // variant 0 LSET, 1 RSET; args target, value
   GetPut,      // variant 0 GET, 1 PUT; args file, record, variable
   DefSeg,      // args[0] or null
+  OnEvent,     // ON source[(n)] GOSUB label: name the source, args[0] n or null, labels[0]
+  TrapSwitch,  // source[(n)] ON/OFF/STOP: name the source, args[0] n or null; variant 0/1/2
   Nothing,
 };
 

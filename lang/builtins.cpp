@@ -6,6 +6,7 @@
 #include "basic/basic.hpp"
 #include "basic/input.hpp"
 #include "basic/machine.hpp"
+#include "basic/mbf.hpp"
 #include "lang/compiler_impl.hpp"
 
 namespace mq::lang {
@@ -292,6 +293,24 @@ NodePtr Compiler::builtin(const Expr& e) {
       }
     });
   }
+  if (name == "MKSMBF$" || name == "MKDMBF$") {
+    count(1, 1);
+    const bool single = name == "MKSMBF$";
+    push(number(arg(0), single ? Type::Single : Type::Double));
+    return lambda(Type::String, std::move(a), [single](Vm& vm, Args& x) {
+      const double v = x[0]->evalNum(vm);
+      return single ? basic::MksMbf(static_cast<float>(v)) : basic::MkdMbf(v);
+    });
+  }
+  if (name == "CVSMBF" || name == "CVDMBF") {
+    count(1, 1);
+    push(text(arg(0)));
+    if (name == "CVSMBF")
+      return lambda(Type::Single, std::move(a),
+                    [](Vm& vm, Args& x) -> double { return basic::CvsMbf(x[0]->evalStr(vm)); });
+    return lambda(Type::Double, std::move(a),
+                  [](Vm& vm, Args& x) { return basic::CvdMbf(x[0]->evalStr(vm)); });
+  }
   if (name == "CVI" || name == "CVL") {
     count(1, 1);
     push(text(arg(0)));
@@ -393,9 +412,18 @@ NodePtr Compiler::builtin(const Expr& e) {
                   [](Vm&, Args&) -> int32_t { return basic::FreeFile(); });
   }
   if (name == "FRE") {
+    // A string argument or any number but -1 and -2 asks for string space.
     count(1, 1);
-    push(expr(arg(0)));
-    return lambda(Type::Long, std::move(a), [](Vm&, Args&) -> int32_t { return 60000; });
+    NodePtr operand = expr(arg(0));
+    const bool byString = isStringType(operand->type);
+    if (operand->type == Type::Record) fail(arg(0).pos, "Type mismatch");
+    push(byString ? std::move(operand) : convert(std::move(operand), Type::Long, arg(0).pos));
+    return lambda(Type::Long, std::move(a), [byString](Vm& vm, Args& x) -> int32_t {
+      const int32_t which = byString ? (x[0]->evalStr(vm), 0) : x[0]->evalInt(vm);
+      if (which == -1) return static_cast<int32_t>(vm.farHeapFree());
+      if (which == -2) return static_cast<int32_t>(vm.stackFree());
+      return static_cast<int32_t>(vm.stringSpaceFree());
+    });
   }
 
   // ---- errors ----

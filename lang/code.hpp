@@ -123,7 +123,8 @@ struct Program {
   int globalStrings = 0;
   int globalArrays = 0;
   bool hasLineNumbers = false;
-  std::string moduleName;  // the main file's name without extension, upper-cased
+  bool trapsEvents = false;  // has ON TIMER, ON KEY...: the VM looks for events
+  std::string moduleName;    // the main file's name without extension, upper-cased
 };
 
 // Unaligned loads and stores of the data segment's values.

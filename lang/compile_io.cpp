@@ -522,13 +522,6 @@ void Compiler::runTimeStatement(const Stmt& s) {
       basic::Screen(optionalInt(vm, x[0]), optionalInt(vm, x[1]), optionalInt(vm, x[2]),
                     optionalInt(vm, x[3]));
     }));
-  } else if (k == "WIDTH") {
-    atMost(2);
-    a.push_back(intArg(0));
-    a.push_back(intArg(1));
-    emit(ops::statement(std::move(a), [](Vm& vm, Args& x) {
-      basic::Width(optionalInt(vm, x[0]), optionalInt(vm, x[1]));
-    }));
   } else if (k == "VIEW PRINT") {
     a.push_back(intArg(0));
     a.push_back(intArg(1));
@@ -659,12 +652,7 @@ void Compiler::runTimeStatement(const Stmt& s) {
         basic::Bload(file, vm.defSeg, offset);
       }
     }));
-  } else if (k == "CLEAR" || k == "PCOPY" || k == "PALETTE") {
-    // CLEAR's memory sizes mean nothing to the model; PCOPY and PALETTE
-    // belong with the graphics statements.
-    if (k != "CLEAR") fail(s.pos, "Advanced feature unavailable");
-    emit(ops::statement({}, [](Vm&, Args&) {}));
-  } else {
+  } else if (!systemStatement(s)) {
     fail(s.pos, "Advanced feature unavailable");
   }
 }

@@ -448,7 +448,12 @@ void Compiler::statement(const Stmt& s) {
       return fieldStatement(s);
     case StmtKind::GetPut:
       return getPut(s);
+    case StmtKind::OnEvent:
+    case StmtKind::TrapSwitch:
+      return eventStatement(s);
     case StmtKind::Statement:
+      if (s.name.starts_with("KEY")) return eventStatement(s);
+      [[fallthrough]];
     case StmtKind::MidAssign:
     case StmtKind::LsetRset:
     case StmtKind::DefSeg:

@@ -162,6 +162,10 @@ class Compiler {
   void readData(const ast::Stmt& s);
   void swap(const ast::Stmt& s);
 
+  // ---- compile_events.cpp, compile_system.cpp ----
+  void eventStatement(const ast::Stmt& s);
+  bool systemStatement(const ast::Stmt& s);  // false when s is none of them
+
   // ---- compile_graphics.cpp ----
   bool graphicsStatement(const ast::Stmt& s);  // false when s is no graphics statement
   // Argument i of a statement as a number of type t; null when omitted.

@@ -41,7 +41,7 @@ constexpr std::string_view kKeywords[] = {
     "SYSTEM",   "TAB",     "TAN",     "THEN",    "TIME$",    "TIMER",    "TO",       "TROFF",
     "TRON",     "TYPE",    "UBOUND",  "UCASE$",  "UEVENT",   "UNLOCK",   "UNTIL",    "USING",
     "VAL",      "VARPTR",  "VARPTR$", "VARSEG",  "VIEW",     "WAIT",     "WEND",     "WHILE",
-    "WIDTH",    "WINDOW",  "WRITE",   "XOR",     "CVSMBF$",
+    "WIDTH",    "WINDOW",  "WRITE",   "XOR",
 };
 
 bool isSuffix(char c) { return c == '%' || c == '&' || c == '!' || c == '#' || c == '$'; }

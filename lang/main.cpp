@@ -5,6 +5,8 @@
 //
 // The program is read and compiled before anything runs, so a syntax error
 // is reported with its place and the machine never starts.
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -22,11 +24,15 @@ constexpr const char* kSummary = "Runs a BASIC program from its source file on t
 constexpr int kExitBadUsage = 2;
 constexpr int kExitFailure = 1;
 
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+// A source file's text, or nullopt with the system's reason in `why`.
+std::optional<std::string> readFile(const std::filesystem::path& path, std::string* why = nullptr) {
   std::ifstream stream(path, std::ios::binary);
-  if (!stream) return std::nullopt;
+  std::error_code ec;
+  const bool folder = std::filesystem::is_directory(path, ec);
+  if (!stream || folder) {
+    if (why) *why = std::strerror(folder ? EISDIR : errno);
+    return std::nullopt;
+  }
   std::ostringstream text;
   text << stream.rdbuf();
   return text.str();
@@ -82,8 +88,9 @@ int main(int argc, char** argv) {
     return fail("no program named: give the BASIC source file after the options", kExitBadUsage);
   }
   const std::filesystem::path path = args[program];
-  const std::optional<std::string> text = readFile(path);
-  if (!text) return fail("cannot read the program " + path.string(), kExitFailure);
+  std::string why;
+  const std::optional<std::string> text = readFile(path, &why);
+  if (!text) return fail("cannot read the program " + path.string() + ": " + why, kExitFailure);
 
   const std::filesystem::path folder = path.parent_path();
   const mq::lang::FileLoader loader = [&](const std::string& name) {

@@ -540,11 +540,26 @@ class Parser {
       take();
       return;
     }
+    if (isEventSource(k) && (k != "PLAY" || isSwitchWord(peek(1)))) return eventStatement(block);
+    if (k == "LOCK" || k == "UNLOCK") return lockStatement(block);
+    if (k == "WIDTH" && (peek(1).isSymbol("#") || peek(1).isKeyword("LPRINT")))
+      return widthOfFile(block);
+    if ((k == "DATE$" || k == "TIME$") && peek(1).isSymbol("=")) {
+      const Token& kw = take();
+      auto s = make(StmtKind::Statement, kw);
+      s->name = kw.text;
+      take();
+      s->args.push_back(expression());
+      block.push_back(std::move(s));
+      return;
+    }
     static const std::set<std::string> generic = {
         "BEEP", "BLOAD",  "BSAVE", "CHDIR", "CLEAR", "CLS",       "COLOR",   "ERROR", "FILES",
         "KILL", "LOCATE", "MKDIR", "OUT",   "POKE",  "RANDOMIZE", "RESET",   "RMDIR", "SCREEN",
         "SEEK", "SLEEP",  "SOUND", "WAIT",  "WIDTH", "PCOPY",     "PALETTE", "DRAW"};
-    if (generic.contains(k)) return genericStatement(block);
+    static const std::set<std::string> program = {"SHELL", "CHAIN", "RUN",
+                                                  "TRON",  "TROFF", "ENVIRON"};
+    if (generic.contains(k) || program.contains(k)) return genericStatement(block);
     fail(t, "Advanced feature unavailable");
   }
 
@@ -1045,8 +1060,102 @@ class Parser {
     block.push_back(std::move(s));
   }
 
+  // ---- event trapping ----
+  static bool isEventSource(const std::string& k) {
+    return k == "TIMER" || k == "KEY" || k == "PEN" || k == "PLAY" || k == "STRIG" || k == "COM" ||
+           k == "UEVENT";
+  }
+  static bool isSwitchWord(const Token& t) {
+    return t.isKeyword("ON") || t.isKeyword("OFF") || t.isKeyword("STOP") || t.isSymbol("(");
+  }
+
+  // source[(n)] ON | OFF | STOP, and KEY's own forms: KEY ON, KEY OFF,
+  // KEY LIST, KEY n, text$.
+  void eventStatement(Block& block) {
+    const Token& kw = take();
+    if (kw.text == "KEY" && !peek().isSymbol("(")) {
+      auto s = make(StmtKind::Statement, kw);
+      if (acceptKeyword("ON")) {
+        s->name = "KEY ON";
+      } else if (acceptKeyword("OFF")) {
+        s->name = "KEY OFF";
+      } else if (acceptKeyword("LIST")) {
+        s->name = "KEY LIST";
+      } else {
+        s->name = "KEY";
+        s->args.push_back(expression());
+        expectSymbol(",");
+        s->args.push_back(expression());
+      }
+      block.push_back(std::move(s));
+      return;
+    }
+    auto s = make(StmtKind::TrapSwitch, kw);
+    s->name = kw.text;
+    s->args.push_back(eventNumber());
+    if (acceptKeyword("ON"))
+      s->variant = 0;
+    else if (acceptKeyword("OFF"))
+      s->variant = 1;
+    else if (acceptKeyword("STOP"))
+      s->variant = 2;
+    else
+      fail(peek(), "Expected: ON, OFF or STOP");
+    block.push_back(std::move(s));
+  }
+
+  ExprPtr eventNumber() {
+    if (!acceptSymbol("(")) return nullptr;
+    ExprPtr n = expression();
+    expectSymbol(")");
+    return n;
+  }
+
+  // LOCK and UNLOCK [#]n [, record | [start] TO end]: args file, start, end.
+  void lockStatement(Block& block) {
+    const Token& kw = take();
+    auto s = make(StmtKind::Statement, kw);
+    s->name = kw.text;
+    acceptSymbol("#");
+    s->args.push_back(expression());
+    ExprPtr start, end;
+    if (acceptSymbol(",")) {
+      if (!peek().isKeyword("TO")) start = expression();
+      if (acceptKeyword("TO")) end = expression();
+      if (!start && !end) fail(peek(), "Expected: expression");
+    }
+    s->args.push_back(std::move(start));
+    s->args.push_back(std::move(end));
+    block.push_back(std::move(s));
+  }
+
+  // WIDTH #n, width and WIDTH LPRINT width.
+  void widthOfFile(Block& block) {
+    const Token& kw = take();
+    auto s = make(StmtKind::Statement, kw);
+    if (acceptKeyword("LPRINT")) {
+      s->name = "WIDTH LPRINT";
+    } else {
+      s->name = "WIDTH #";
+      expectSymbol("#");
+      s->args.push_back(expression());
+      expectSymbol(",");
+    }
+    s->args.push_back(expression());
+    block.push_back(std::move(s));
+  }
+
   void onStatement(Block& block) {
     const Token& kw = take();
+    if (peek().kind == Tok::Keyword && isEventSource(peek().text)) {
+      auto s = make(StmtKind::OnEvent, kw);
+      s->name = take().text;
+      s->args.push_back(eventNumber());
+      expectKeyword("GOSUB");
+      s->labels.push_back(labelName());
+      block.push_back(std::move(s));
+      return;
+    }
     if (acceptKeyword("ERROR")) {
       auto s = make(StmtKind::OnError, kw);
       expectKeyword("GOTO");

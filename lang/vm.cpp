@@ -32,6 +32,7 @@ Vm::Vm(const Program& program, pc::Machine& machine)
     : program_(program), machine_(machine), ram_(machine.conventionalMemory()) {
   std::fill(ram_ + kDgroupBase, ram_ + kDgroupBase + 0x10000, uint8_t{0});
   std::fill(ram_ + kFarHeapBase, ram_ + kFarHeapEnd, uint8_t{0});
+  trapsEvents_ = program.trapsEvents;
   globalStrings_.resize(program.globalStrings);
   globalArrays_.resize(program.globalArrays);
   frames_.push_back(std::make_unique<Frame>());
@@ -49,6 +50,8 @@ void Vm::execute(uint32_t start) {
   while (true) {
     try {
       while (!leave_) {
+        if (trapsEvents_ && code[pc_]->startsStatement) [[unlikely]]
+          runDueEvent();
         Operation& op = *code[pc_++];
         machine_.charge(op.costNs);
         op.run(*this);
@@ -59,6 +62,17 @@ void Vm::execute(uint32_t start) {
       handleError(e.code);
     }
   }
+}
+
+void Vm::runDueEvent() {
+  if (handlerReturned_) {
+    handlerReturned_ = false;
+    return;
+  }
+  const int target = events_.due(machine_);
+  if (target < 0) return;
+  gosub(static_cast<uint32_t>(target));
+  eventReturns_.emplace_back(gosubStack_.size(), events_.lastFired());
 }
 
 void Vm::handleError(int code) {
@@ -137,6 +151,10 @@ void Vm::leaveFrame() {
   for (ArrayData& a : f.arrays) eraseArray(a);
   f.strings.clear();
   gosubStack_.resize(f.gosubBase);
+  while (!eventReturns_.empty() && eventReturns_.back().first > gosubStack_.size()) {
+    events_.handlerReturned(eventReturns_.back().second);
+    eventReturns_.pop_back();
+  }
   stackTop_ = f.base;
   --depth_;
   frame_ = frames_[depth_].get();
@@ -165,6 +183,11 @@ void Vm::gosub(uint32_t target) {
 void Vm::returnFromGosub(std::optional<uint32_t> target) {
   if (gosubStack_.size() <= frame_->gosubBase) basic::RaiseError(basic::kErrReturnWithoutGosub);
   pc_ = target ? *target : gosubStack_.back();
+  if (!eventReturns_.empty() && eventReturns_.back().first == gosubStack_.size()) {
+    events_.handlerReturned(eventReturns_.back().second);
+    eventReturns_.pop_back();
+    handlerReturned_ = true;
+  }
   gosubStack_.pop_back();
 }
 
@@ -183,6 +206,25 @@ uint32_t Vm::allocate(uint32_t bytes) {
   heap_.emplace_back(at, size);
   std::fill(ram_ + at, ram_ + at + size, uint8_t{0});
   return at;
+}
+
+void Vm::clear() {
+  if (depth_ > 0) basic::RaiseError(basic::kErrIllegalFunctionCall);
+  std::fill(ram_ + globalBase(), ram_ + globalBase() + program_.globalBytes, uint8_t{0});
+  basic::ForgetFields(globalStrings_.data(), globalStrings_.size());
+  stringBytes_ -= std::min(stringBytes_, stringTotal(globalStrings_));
+  for (std::string& s : globalStrings_) s.clear();
+  // Arrays are dimensioned where their DIM runs, so each is erased and a
+  // DIM after CLEAR makes it again.
+  for (ArrayData& a : globalArrays_) eraseArray(a);
+  gosubStack_.clear();
+  eventReturns_.clear();
+}
+
+uint32_t Vm::farHeapFree() const {
+  uint32_t used = 0;
+  for (const auto& block : heap_) used += block.second;
+  return kFarHeapEnd - kFarHeapBase - used;
 }
 
 void Vm::release(uint32_t address) {

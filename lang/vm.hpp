@@ -7,12 +7,14 @@
 // and is stopped there.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "lang/code.hpp"
+#include "lang/events.hpp"
 #include "pc/machine.hpp"
 #include "pc/memory_map.hpp"
 
@@ -87,6 +89,9 @@ class Vm {
   void gosub(uint32_t target);
   void returnFromGosub(std::optional<uint32_t> target);
 
+  // Event trapping: the traps, and the GOSUB of a due event's handler.
+  EventTraps& events() { return events_; }
+
   // Error trapping.
   void setErrorHandler(int target) { handler_ = target; }
   void resume(int how, uint32_t target);  // 0 the statement again, 1 NEXT, 2 at target
@@ -109,6 +114,18 @@ class Vm {
   // past the budget.
   void assignString(std::string& target, std::string value);
   void appendString(std::string& target, std::string_view more);
+  // CLEAR: every variable of the module zero or empty, the arrays erased,
+  // the GOSUB stack emptied; "Illegal function call" inside a procedure.
+  void clear();
+
+  // FRE's figures: bytes left for arrays (-1), for procedure frames (-2)
+  // and for variable-length strings.
+  uint32_t farHeapFree() const;
+  uint32_t stackFree() const { return kDgroupBase + kStackTopOffset - stackTop_; }
+  uint32_t stringSpaceFree() const {
+    return static_cast<uint32_t>(kMaxStringBytes - std::min(stringBytes_, kMaxStringBytes));
+  }
+
   // SADD: a copy of the string's bytes in the scratch area; its offset.
   uint16_t stringAddress(const std::string& s);
 
@@ -117,6 +134,7 @@ class Vm {
 
  private:
   void handleError(int code);
+  void runDueEvent();
 
   const Program& program_;
   pc::Machine& machine_;
@@ -136,7 +154,11 @@ class Vm {
   int err_ = 0;
   int erl_ = 0;
   size_t dataPointer_ = 0;
-  std::vector<std::pair<uint32_t, uint32_t>> heap_;  // allocated blocks, sorted
+  EventTraps events_;
+  bool trapsEvents_ = false;
+  bool handlerReturned_ = false;  // the interrupted statement runs before the next event
+  std::vector<std::pair<size_t, int>> eventReturns_;  // GOSUB depth of a handler, its trap
+  std::vector<std::pair<uint32_t, uint32_t>> heap_;   // allocated blocks, sorted
   size_t stringBytes_ = 0;
   uint32_t scratch_ = kScratchOffset;
 };

@@ -201,11 +201,16 @@ uint16_t Keyboard::waitForKey() {
   return takeKey();
 }
 
-void Keyboard::press(Key key) {
-  if (const std::optional<uint16_t> w = biosKeyCode(key, modifiers())) push(*w);
+void Keyboard::arrive(uint16_t biosWord) {
+  if (hook_ && hook_(biosWord, machine_.peek(kBios + bda::kShiftFlags))) return;
+  push(biosWord);
 }
 
-void Keyboard::type(char c) { push(typedKeyCode(c)); }
+void Keyboard::press(Key key) {
+  if (const std::optional<uint16_t> w = biosKeyCode(key, modifiers())) arrive(*w);
+}
+
+void Keyboard::type(char c) { arrive(typedKeyCode(c)); }
 
 void Keyboard::setFlag(uint8_t bit, bool down) {
   const uint8_t flags = machine_.peek(kBios + bda::kShiftFlags);

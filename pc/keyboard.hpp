@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "pc/regs.hpp"
@@ -81,6 +82,12 @@ class Keyboard {
   void setCtrl(bool down);
   // Stores a BIOS word at the tail; false when the buffer is full.
   bool push(uint16_t biosWord);
+  // A program's own handler in front of the keyboard interrupt's: it sees
+  // each key pressed or typed (its BIOS word and the shift flags then) and
+  // takes it by returning true, so that the key is never stored. An empty
+  // hook removes it.
+  using KeyHook = std::function<bool(uint16_t biosWord, uint8_t shiftFlags)>;
+  void setKeyHook(KeyHook hook) { hook_ = std::move(hook); }
   // Number of keystrokes waiting in the buffer.
   int waiting() const;
   // Counts the program's looks at the keyboard through INT 16h (status,
@@ -101,6 +108,8 @@ class Keyboard {
   uint16_t tail() const;
   Machine& machine_;
   uint64_t polls_ = 0;
+  KeyHook hook_;
+  void arrive(uint16_t biosWord);
 };
 
 }  // namespace mq::pc

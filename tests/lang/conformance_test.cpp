@@ -322,5 +322,57 @@ const Case kFiles[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Files, Conformance, ::testing::ValuesIn(kFiles), caseName);
 
+const Case kSystem[] = {
+    {"MbfBytesAndValues",
+     "a$ = MKSMBF$(1.5): PRINT HEX$(CVL(a$)); CVSMBF(a$); CVDMBF(MKDMBF$(-1 / 3#))\n"
+     "PRINT LEN(MKDMBF$(0)); CVL(MKSMBF$(0)); CVSMBF(MKSMBF$(1E-38)); CVSMBF(MKS$(0) + CHR$(0))",
+     "81400000 1.5 -.3333333333333333\n 8  0  0  0"},
+    {"MbfErrors",
+     "ON ERROR GOTO h\nx = CVSMBF(\"abc\")\nx$ = MKSMBF$(3E38)\nx$ = MKDMBF$(1D300)\nEND\n"
+     "h: PRINT ERR;: RESUME NEXT",
+     " 5  6  6"},
+    {"FreFiguresFollowTheProgram",
+     "s = FRE(\"\"): f = FRE(-1): k = FRE(-2)\na$ = SPACE$(1000): DIM x(999)\n"
+     "PRINT s - FRE(\"\"); s - FRE(0); f - FRE(-1); k - FRE(-2); FRE(-2) > 0",
+     " 1000  1000  4000  0 -1"},
+    {"ClearResetsVariablesAndClosesFiles",
+     "a = 5: b$ = \"x\": REDIM c(3): c(1) = 2\nOPEN \"C.TXT\" FOR OUTPUT AS #1\n"
+     "CLEAR , , 2048\nREDIM c(3): PRINT a; b$; c(1); FREEFILE",
+     " 0  0  1"},
+    {"ClearInAProcedure",
+     "ON ERROR GOTO h: s\nEND\nh: PRINT ERR: RESUME NEXT\nSUB s\nCLEAR\nEND SUB", " 5"},
+    {"WidthOfAFileWrapsItsLines",
+     "OPEN \"W.TXT\" FOR OUTPUT AS #1: WIDTH #1, 4\nPRINT #1, \"abcdefghij\"; : PRINT #1, \"kl\"\n"
+     "CLOSE: OPEN \"W.TXT\" FOR INPUT AS #1\nDO UNTIL EOF(1): LINE INPUT #1, l$: PRINT l$; \"|\"; "
+     ": "
+     "LOOP",
+     "abcd|efgh|ijkl|"},
+    {"WidthOfDevicesAndThePrinter",
+     "ON ERROR GOTO h\nWIDTH \"LPT1:\", 132: WIDTH LPRINT 80: WIDTH \"SCRN:\", 80: WIDTH 80, 25\n"
+     "WIDTH \"NUL.TXT\", 80\nWIDTH LPRINT 0\nWIDTH #3, 20\nEND\nh: PRINT ERR;: RESUME NEXT",
+     " 64  5  52"},
+    {"LockChecksFileAndRange",
+     "ON ERROR GOTO h\nOPEN \"L.DAT\" FOR RANDOM AS #1\nLOCK #1, 1 TO 3: UNLOCK #1, 1 TO 3: LOCK "
+     "1: "
+     "UNLOCK 1\nLOCK #1, 5 TO 2\nLOCK #2\nEND\nh: PRINT ERR;: RESUME NEXT",
+     " 5  52"},
+    {"EnvironSetsAndRemoves",
+     "ENVIRON \"MQ=one\": ENVIRON \"PATH=\"\nPRINT ENVIRON$(\"mq\"); \"|\"; ENVIRON$(\"PATH\"); "
+     "\"|\"; ENVIRON$(3)\nENVIRON \"MQ two\": PRINT ENVIRON$(\"MQ\")",
+     "one||MQ=one\ntwo"},
+    {"TimeIsSet",
+     "TIME$ = \"10:20\": PRINT TIME$; INT(TIMER)\nON ERROR GOTO h: TIME$ = \"25:00\"\n"
+     "END\nh: PRINT ERR",
+     "10:20:00 37200\n 5"},
+    {"ShellIsAnErrorTheProgramCanTrap",
+     "ON ERROR GOTO h\nSHELL \"DIR\"\nTRON: TROFF: END\n"
+     "h: PRINT ERR: RESUME NEXT",
+     " 73"},
+    {"KeyListShowsTheTexts",
+     "KEY 1, \"hello\": KEY 2, \"RUN\" + CHR$(13): KEY 31, \"last\"\nKEY LIST",
+     "F1 hello\nF2 RUN\nF3\nF4\nF5\nF6\nF7\nF8\nF9\nF10\nF11\nF12 last"},
+};
+INSTANTIATE_TEST_SUITE_P(System, Conformance, ::testing::ValuesIn(kSystem), caseName);
+
 }  // namespace
 }  // namespace mq::lang

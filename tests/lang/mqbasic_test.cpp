@@ -57,7 +57,7 @@ TEST_F(Mqbasic, ReportsASyntaxErrorBeforeTheRun) {
 
 TEST_F(Mqbasic, RefusesAMissingOrUnnamedProgram) {
   EXPECT_EQ(mqbasic(folder, "--headless --script wait.txt NONE.BAS").out,
-            "mqbasic: cannot read the program NONE.BAS\n");
+            "mqbasic: cannot read the program NONE.BAS: No such file or directory\n");
   const Ran none = mqbasic(folder, "--headless");
   EXPECT_EQ(none.status, 2);
   EXPECT_NE(none.out.find("no program named"), std::string::npos);
