@@ -112,14 +112,18 @@ template <class R>
 constexpr Type resultType() {
   if constexpr (std::is_void_v<R>)
     return Type::None;
-  else if constexpr (std::is_same_v<R, int16_t> || std::is_same_v<R, int>)
+  else if constexpr (std::is_same_v<R, int16_t>)
     return Type::Integer;
+  // A 32-bit result (the tick count, a file's size) is a LONG.
   else if constexpr (std::is_same_v<R, int32_t>)
     return Type::Long;
   else if constexpr (std::is_same_v<R, float>)
     return Type::Single;
-  else
+  else {
+    static_assert(std::is_same_v<R, double>,
+                  "a toolkit function returns int16_t, int32_t, float or double");
     return Type::Double;
+  }
 }
 
 constexpr char suffixOf(Type t) {

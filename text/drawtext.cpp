@@ -259,7 +259,7 @@ void DrawGfnTextFixed(int x, int y, std::string_view text, int angle, int colour
   }
 }
 
-int GfnTextWidth(std::string_view text) {
+int16_t GfnTextWidth(std::string_view text) {
   pc::machine().chargeRoutineCall();
   const int font = currentFont();
   int width = 0;
@@ -267,7 +267,7 @@ int GfnTextWidth(std::string_view text) {
     width = basic::Wrap16(width + GfnWidth(static_cast<uint8_t>(ch) - 31, font) +
                           VideoData[video::kSlotGfnSpacing]);
   }
-  return width;
+  return static_cast<int16_t>(width);
 }
 
 }  // namespace mq::text

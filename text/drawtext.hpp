@@ -54,7 +54,7 @@ void DrawGfnText(int x, int y, std::string_view text, int angle, int colour, dou
 // One glyph per cell of VideoData[video::kSlotGfnCellWidth] pixels, each upright and centred.
 void DrawGfnTextFixed(int x, int y, std::string_view text, int angle, int colour, double scale);
 // The sum of every character's width plus kSlotGfnSpacing, at scale 1.
-int GfnTextWidth(std::string_view text);
+int16_t GfnTextWidth(std::string_view text);
 // One upright glyph of character index k as filled boxes; `flag` is unused.
 void DrawGfnGlyph(int x, int y, int k, int colour, double scale, int flag = 0);
 // One glyph with its corners turned by S and C (rotation) or sheared by C

@@ -289,7 +289,7 @@ void DrawQfnText(int x, int y, std::string_view text, int angle, int colour, int
   }
 }
 
-int QfnTextWidth(std::string_view text) {
+int16_t QfnTextWidth(std::string_view text) {
   pc::machine().chargeRoutineCall();
   const int font = currentFont();
   int width = 0;
@@ -297,7 +297,7 @@ int QfnTextWidth(std::string_view text) {
     width = basic::Wrap16(width + QfnWidth(static_cast<uint8_t>(ch) - 31, font) +
                           VideoData[video::kSlotQfnSpacing]);
   }
-  return width;
+  return static_cast<int16_t>(width);
 }
 
 }  // namespace mq::text

@@ -53,7 +53,7 @@ void SetQfnSpacing(int spacing, int lineSpacing);
 // Codes the current tables do not hold are skipped.
 void DrawQfnText(int x, int y, std::string_view text, int angle, int colour, int num, int den);
 // The sum of every character's advance plus kSlotQfnSpacing, in font units.
-int QfnTextWidth(std::string_view text);
+int16_t QfnTextWidth(std::string_view text);
 void DrawQfnGlyph(int x, int y, int code, int colour, int num, int den);
 void DrawQfnGlyphTurned(int x, int y, int code, int colour, int num, int den, float C, float S);
 

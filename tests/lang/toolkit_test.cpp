@@ -81,6 +81,16 @@ TEST(ToolkitTables, FontsLoadIntoAndDrawFromTheProgramsArrays) {
   EXPECT_EQ(r.screen, "-1 -1 -1 -1  0");
 }
 
+TEST(ToolkitTables, LongResultsKeepTheirWidth) {
+  // The tick count at noon and a file's size pass 32767; a missing file is -1.
+  const testing::Outcome r = runBasic(
+      "a& = BiosTicks&: b& = FileSize&(\"HELV12.GFN\"): c& = FileSize&(\"NONE.X\")\n"
+      "PRINT a& > 65536; b& > 0; c&",
+      "wait 60", MQ_SOURCE_DIR "/data");
+  ASSERT_TRUE(r.built) << r.error;
+  EXPECT_EQ(r.screen, "-1 -1 -1");
+}
+
 struct RunCase {
   const char* name;
   const char* source;
