@@ -97,6 +97,23 @@ void GetImage(Coord from, Coord to, std::span<uint8_t> array);
 // the array holds less than its header says.
 void PutImage(Coord at, std::span<const uint8_t> array, PutAction action = PutAction::Xor);
 
+// ---- PALETTE, PCOPY ----
+
+// PALETTE: the mode's own colours again.
+void Palette();
+// PALETTE attribute, colour: a palette register value in SCREEN 0, 1, 2, 7,
+// 8, 9 and 10 (CGA colours 0-15 in 1, 2, 7 and 8, EGA colours 0-63 in 0
+// and 9, levels 0-8 in 10), a DAC colour blue x 65536 + green x 256 + red
+// (0-63 each) in SCREEN 11, 12 and 13; -1 changes nothing. "Illegal
+// function call" for an attribute or colour out of the mode's range.
+void Palette(int attribute, int32_t colour);
+// PALETTE USING: one colour for each of the mode's attributes (4, 2, 16 or
+// 256), an INTEGER array in the EGA modes, a LONG one in any.
+void PaletteUsing(std::span<const int16_t> colours);
+void PaletteUsing(std::span<const int32_t> colours);
+// PCOPY from, to: a whole page of the current mode onto another.
+void Pcopy(int from, int to);
+
 // ---- VIEW, WINDOW, PMAP, POINT(n) ----
 
 // VIEW: the whole screen again. The last point goes to the view's centre.

@@ -117,10 +117,6 @@ void requireRange(int value, int low, int high) {
   if (value < low || value > high) RaiseError(kErrIllegalFunctionCall);
 }
 
-// A CGA colour 0-15 as the EGA palette value of the 200-line modes, whose
-// intensity is bit 4.
-uint8_t cgaToEga(int colour) { return static_cast<uint8_t>((colour & 7) | ((colour & 8) << 1)); }
-
 void setAttributeZero(uint8_t egaColour) {
   videoBios(biosAx(kPalette, kSetPaletteRegister), static_cast<uint16_t>(egaColour << 8));
 }
@@ -135,6 +131,15 @@ uint16_t pageBytes(const ModeInfo& mode) {
     default:
       return static_cast<uint16_t>(mode.bytesPerRow * mode.height);
   }
+}
+
+constexpr uint16_t kGcIndexPort = 0x3CE;
+constexpr uint8_t GcMode = 5;
+constexpr uint8_t kWriteMode1 = 0x01;
+
+bool isPlanar(const ModeInfo& mode) {
+  return mode.layout == Layout::Planar16 || mode.layout == Layout::PlanarMono ||
+         mode.layout == Layout::PlanarTwo;
 }
 
 void clearTextPage() {
@@ -195,6 +200,27 @@ void Screen(Opt mode, Opt colorSwitch, Opt activePage, Opt visiblePage) {
 
 int ScreenMode() { return screenState().mode->screen; }
 
+void Pcopy(int from, int to) {
+  pc::machine().chargeStatement();
+  const ModeInfo& mode = *screenState().mode;
+  const int pages = pageCount(mode);
+  requireRange(from, 0, pages - 1);
+  requireRange(to, 0, pages - 1);
+  if (from == to) return;
+  pc::Machine& m = pc::machine();
+  const auto source = static_cast<uint16_t>(mode.baseSegment + from * mode.pageParagraphs);
+  const auto target = static_cast<uint16_t>(mode.baseSegment + to * mode.pageParagraphs);
+  const uint32_t bytes = uint32_t{mode.pageParagraphs} * 16;
+  // Write mode 1 stores the four latches a read of the source loaded.
+  const bool planar = isPlanar(mode);
+  if (planar) m.outw(kGcIndexPort, static_cast<uint16_t>(GcMode | kWriteMode1 << 8));
+  for (uint32_t offset = 0; offset < bytes; ++offset) {
+    const uint8_t value = m.read(source, static_cast<uint16_t>(offset));
+    m.write(target, static_cast<uint16_t>(offset), value);
+  }
+  if (planar) m.outw(kGcIndexPort, GcMode);
+}
+
 void Cls(Opt what) {
   pc::machine().chargeStatement();
   if (what) requireRange(*what, 0, 2);
@@ -248,7 +274,7 @@ void Color(Opt foreground, Opt background, Opt border) {
     case 8:
       if (foreground) requireRange(*foreground, 0, 15);
       if (background) requireRange(*background, 0, 15);
-      if (background) setAttributeZero(cgaToEga(*background));
+      if (background) setAttributeZero(detail::cgaToEga(*background));
       break;
     case 9:
       if (foreground) requireRange(*foreground, 0, 15);
@@ -258,6 +284,7 @@ void Color(Opt foreground, Opt background, Opt border) {
     case 10:
       if (foreground) requireRange(*foreground, 0, 3);
       if (background) requireRange(*background, 0, 8);
+      if (background) setAttributeZero(detail::monoLevelValue(*background));
       break;
     case 12:
     case 13:

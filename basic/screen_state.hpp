@@ -91,6 +91,12 @@ inline ScreenState& screenState() { return pc::currentRun().state<ScreenState>()
 // Raises "Illegal function call" unless the current mode draws pixels.
 const ModeInfo& requireGraphicsMode();
 
+// A CGA colour 0-15 as the EGA palette value of the 200-line modes, whose
+// intensity is bit 4.
+uint8_t cgaToEga(int colour);
+// SCREEN 10's monochrome level 0-8 as a palette register value.
+uint8_t monoLevelValue(int level);
+
 // The video BIOS, INT 10h.
 pc::Regs videoBios(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0);
 

@@ -104,6 +104,50 @@ bool Compiler::screenStatement(const Stmt& s) {
     }));
     return true;
   }
+  if (k == "PALETTE") {
+    if (s.args.size() == 1 || s.args.size() > 2 ||
+        (s.args.size() == 2 && (!s.args[0] || !s.args[1])))
+      fail(s.pos, s.args.size() > 2 ? "Expected: end-of-statement" : "Expected: ,");
+    if (s.args.empty()) {
+      emit(ops::statement({}, [](Vm&, Args&) { basic::Palette(); }));
+      return true;
+    }
+    a.push_back(intArg(0));
+    a.push_back(optionalArgument(s, 1, Type::Long));
+    emit(ops::statement(std::move(a), [](Vm& vm, Args& x) {
+      const int attribute = x[0]->evalInt(vm);
+      basic::Palette(attribute, x[1]->evalInt(vm));
+    }));
+    return true;
+  }
+  if (k == "PALETTE USING") {
+    const ArrayBytes array = arrayBytes(*this, *s.args[0]);
+    const Type type = findArray(s.args[0]->text, s.args[0]->suffix, s.args[0]->implicitType)->type;
+    if (type != Type::Integer && type != Type::Long) fail(s.args[0]->pos, "Type mismatch");
+    emit(ops::statement({}, [array, type](Vm& vm, Args&) {
+      const std::span<uint8_t> bytes = array.get(vm);
+      if (type == Type::Integer) {
+        std::vector<int16_t> colours(bytes.size() / 2);
+        for (size_t i = 0; i < colours.size(); ++i) colours[i] = load<int16_t>(&bytes[2 * i]);
+        basic::PaletteUsing(std::span<const int16_t>(colours));
+      } else {
+        std::vector<int32_t> colours(bytes.size() / 4);
+        for (size_t i = 0; i < colours.size(); ++i) colours[i] = load<int32_t>(&bytes[4 * i]);
+        basic::PaletteUsing(std::span<const int32_t>(colours));
+      }
+    }));
+    return true;
+  }
+  if (k == "PCOPY") {
+    if (s.args.size() != 2 || !s.args[0] || !s.args[1]) fail(s.pos, "Expected: ,");
+    a.push_back(intArg(0));
+    a.push_back(intArg(1));
+    emit(ops::statement(std::move(a), [](Vm& vm, Args& x) {
+      const int from = x[0]->evalInt(vm);
+      basic::Pcopy(from, x[1]->evalInt(vm));
+    }));
+    return true;
+  }
   return false;
 }
 

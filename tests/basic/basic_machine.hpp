@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <utility>
 
@@ -42,6 +43,19 @@ class BasicMachine : public ::testing::Test {
       }
     }
     return lit;
+  }
+
+  // An attribute controller palette register and a DAC entry's red, green
+  // and blue, read through the video BIOS.
+  int attributeRegister(int index) {
+    pc::Regs r{.ax = 0x1007, .bx = static_cast<uint16_t>(index)};
+    pc.int86(0x10, r);
+    return r.bh();
+  }
+  std::array<int, 3> dac(int index) {
+    pc::Regs r{.ax = 0x1015, .bx = static_cast<uint16_t>(index)};
+    pc.int86(0x10, r);
+    return {r.dh(), r.ch(), r.cl()};
   }
 
   uint8_t gcRegister(uint8_t index) {

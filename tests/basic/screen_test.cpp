@@ -141,19 +141,7 @@ TEST(HerculesDriver, SCREEN3NeedsTheResidentDriver) {
   }
 }
 
-class Palettes : public mq::basic::testing::BasicMachine {
- protected:
-  int attributeRegister(int index) {
-    mq::pc::Regs r{.ax = 0x1007, .bx = static_cast<uint16_t>(index)};
-    pc.int86(0x10, r);
-    return r.bh();
-  }
-  std::array<int, 3> dac(int index) {
-    mq::pc::Regs r{.ax = 0x1015, .bx = static_cast<uint16_t>(index)};
-    pc.int86(0x10, r);
-    return {r.dh(), r.ch(), r.cl()};
-  }
-};
+class Palettes : public mq::basic::testing::BasicMachine {};
 
 // SCREEN 1's COLOR background, palette as the monitor shows them.
 TEST_F(Palettes, Screen1ColorPicksTheBackgroundAndTheCgaPalette) {

@@ -95,6 +95,37 @@ const Case kImages[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Images, Program, ::testing::ValuesIn(kImages), caseName<Case>);
 
+// Palette register 4 read back through the attribute controller's ports
+// (video back on afterwards) into r, DAC entry 20's red, green and blue
+// (the entry attribute 6 shows in SCREEN 12) into d$.
+#define READ_REGISTER_4 "x = INP(&H3DA): OUT &H3C0, 4: r = INP(&H3C1): OUT &H3C0, &H20\n"
+#define READ_DAC_20 "OUT &H3C7, 20: d$ = STR$(INP(&H3C9)) + STR$(INP(&H3C9)) + STR$(INP(&H3C9))\n"
+
+const Case kPalette[] = {
+    {"EgaAttribute",
+     "SCREEN 9\nPALETTE 4, 63\n" READ_REGISTER_4 "a = r: PALETTE\n" READ_REGISTER_4
+     "SCREEN 0: PRINT a; r",
+     " 63  4"},
+    {"UsingAnIntegerArray",
+     "SCREEN 7\nDIM p%(15)\nFOR i = 0 TO 15: p%(i) = -1: NEXT: p%(4) = 14\nPALETTE USING "
+     "p%\n" READ_REGISTER_4 "SCREEN 0: PRINT r",
+     " 22"},
+    {"VgaDacThroughTheAttribute",
+     "SCREEN 12\nPALETTE 6, 10 + 256 * 20 + 65536 * 30\n" READ_DAC_20 "SCREEN 0: PRINT d$",
+     " 10 20 30"},
+    {"UsingALongArrayFromAnElement",
+     "SCREEN 12\nDIM p&(1 TO 20)\nFOR i = 1 TO 20: p&(i) = -1: NEXT: p&(11) = 63\n"
+     "PALETTE USING p&(5)\n" READ_DAC_20 "SCREEN 0: PRINT d$",
+     " 63 0 0"},
+    {"PcopyAndColor",
+     "SCREEN 9, , 1, 0\nCOLOR 4, 1\nPSET (5, 5): PCOPY 1, 0\nSCREEN 9, , 0, 0\n"
+     "a = POINT(5, 5)\n" READ_REGISTER_4
+     "x = INP(&H3DA): OUT &H3C0, 0: b = INP(&H3C1): OUT &H3C0, &H20\n"
+     "SCREEN 0: PRINT a; b",
+     " 4  1"},
+};
+INSTANTIATE_TEST_SUITE_P(Palette, Program, ::testing::ValuesIn(kPalette), caseName<Case>);
+
 struct ErrorCase {
   const char* name;
   const char* source;
@@ -125,6 +156,13 @@ const ErrorCase kErrors[] = {
      "Illegal function call in module TEST, source line 4"},
     {"GetOutsideTheArray", "SCREEN 13\nDIM a%(3)\nGET (0, 0)-(1, 1), a%(4)",
      "Subscript out of range in module TEST, source line 3"},
+    {"PaletteOutOfRange", "SCREEN 9\nPALETTE 16, 0",
+     "Illegal function call in module TEST, source line 2"},
+    {"PaletteUsingTooFew", "SCREEN 12\nDIM p&(14)\nPALETTE USING p&(0)",
+     "Illegal function call in module TEST, source line 3"},
+    {"PcopyNoSuchPage", "SCREEN 12\nPCOPY 0, 1",
+     "Illegal function call in module TEST, source line 2"},
+    {"ColorInScreen2", "SCREEN 2\nCOLOR 1", "Illegal function call in module TEST, source line 2"},
     {"PmapFunction", "SCREEN 9\nx = PMAP(1, 5)",
      "Illegal function call in module TEST, source line 2"},
 };
