@@ -67,17 +67,18 @@ bool startVideo(std::string& error) {
 
 void stopVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-SDL_Renderer* createRenderer(SDL_Window* window) {
+SDL_Renderer* createCardRenderer(SDL_Window* window) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  if (renderer == nullptr || SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr ||
-      !drawsWithSoftwareGl(renderer)) {
-    return renderer;
-  }
-  // The window's own surface, not a texture of a processor-drawn OpenGL.
+  if (renderer == nullptr || SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) return renderer;
+  SDL_RendererInfo info{};
+  const bool software =
+      (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) ||
+      drawsWithSoftwareGl(renderer);
+  if (!software) return renderer;
+  // The window's own surface then, not a texture of a processor-drawn OpenGL.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_DestroyRenderer(renderer);
-  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  return renderer != nullptr ? renderer : SDL_CreateRenderer(window, -1, 0);
+  return nullptr;
 }
 
 }  // namespace mq::host

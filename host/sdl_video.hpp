@@ -1,9 +1,9 @@
 // SDL's video for a window: started with the invisible drivers refused, and
-// the renderer that costs the least processor time. Depends on SDL2.
+// a renderer where a graphics card draws. Depends on SDL2.
 //
 //   std::string error;
 //   if (!mq::host::startVideo(error)) ...;  // "no display answers: ..."
-//   SDL_Renderer* renderer = mq::host::createRenderer(window);
+//   SDL_Renderer* renderer = mq::host::createCardRenderer(window);  // or none
 //   ...
 //   mq::host::stopVideo();
 #pragma once
@@ -22,12 +22,12 @@ namespace mq::host {
 bool startVideo(std::string& error);
 void stopVideo();
 
-// SDL's first choice of renderer, unless that is OpenGL drawn by the
-// processor (llvmpipe and its kind, where no graphics card serves the
-// display, as under Xvfb or in many virtual machines): then SDL's own
-// software renderer, which paints the window directly at a fraction of the
-// cost. SDL_RENDER_DRIVER, when set, decides alone. None, with SDL's error
-// to ask for, when no renderer can be made.
-SDL_Renderer* createRenderer(SDL_Window* window);
+// SDL's first choice of renderer where a graphics card draws it; none where
+// the processor would: OpenGL that the processor executes (llvmpipe and its
+// kind, where no graphics card serves the display, as under Xvfb or in many
+// virtual machines) or SDL's own software renderer, where painting the
+// window's surface directly costs a fraction. SDL_RENDER_DRIVER, when set,
+// decides alone. None too when no renderer can be made.
+SDL_Renderer* createCardRenderer(SDL_Window* window);
 
 }  // namespace mq::host

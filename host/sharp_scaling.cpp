@@ -1,10 +1,11 @@
-// Whole-number blocks, then a linear pass, one axis at a time.
+// Whole-number blocks, then a linear pass, one axis at a time: each axis's
+// sampling in a table, the rows of the width's pass kept while the height's
+// pass still needs them.
 #include "host/sharp_scaling.hpp"
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
-#include <vector>
+#include <utility>
 
 namespace mq::host {
 namespace {
@@ -12,82 +13,45 @@ namespace {
 constexpr int kChannels = 3;
 constexpr int kWeightBits = 8;
 constexpr int kWeightOne = 1 << kWeightBits;
+constexpr uint32_t kOpaque = 0xFF000000;
 
-// Where each target position samples the source: the lower source index
-// and the weight of the one after it, in 1/256.
-struct Tap {
-  int index = 0;
-  int weight = 0;
-};
-
-// Pixel centres line up: target x + 1/2 sits at source (x + 1/2) * from / to.
-std::vector<Tap> linearTaps(int from, int to) {
-  std::vector<Tap> taps(static_cast<size_t>(to));
-  for (int x = 0; x < to; ++x) {
+// The frame's length in whole-number blocks, then linearly to the target's:
+// pixel centres line up, target x + 1/2 sitting at (x + 1/2) * blocks / target.
+std::vector<SharpScaler::Tap> axisTaps(int frame, int target) {
+  std::vector<SharpScaler::Tap> taps(static_cast<size_t>(std::max(0, target)));
+  if (frame <= 0 || target <= 0) return taps;
+  const int factor = std::max(1, target / frame);
+  const int64_t blocks = int64_t{frame} * factor;
+  for (int x = 0; x < target; ++x) {
     const int64_t centre =
-        ((2 * static_cast<int64_t>(x) + 1) * from * kWeightOne) / (2 * to) - kWeightOne / 2;
-    const int64_t clamped = std::clamp<int64_t>(centre, 0, (from - 1) * int64_t{kWeightOne});
-    taps[static_cast<size_t>(x)] = {static_cast<int>(clamped >> kWeightBits),
-                                    static_cast<int>(clamped & (kWeightOne - 1))};
+        ((2 * int64_t{x} + 1) * blocks * kWeightOne) / (2 * int64_t{target}) - kWeightOne / 2;
+    const int64_t at = std::clamp<int64_t>(centre, 0, (blocks - 1) * kWeightOne);
+    const int64_t block = at >> kWeightBits;
+    taps[static_cast<size_t>(x)] = {static_cast<int>(block / factor),
+                                    static_cast<int>(std::min(block + 1, blocks - 1) / factor),
+                                    static_cast<int>(at & (kWeightOne - 1))};
   }
   return taps;
 }
 
-uint8_t blend(uint8_t a, uint8_t b, int weight) {
-  return static_cast<uint8_t>((a * (kWeightOne - weight) + b * weight + kWeightOne / 2) >>
-                              kWeightBits);
+// Two 0x00RRGGBB pixels blended channel by channel, each rounded:
+// (a * (256 - weight) + b * weight + 128) / 256, red and blue in one product.
+uint32_t blend(uint32_t a, uint32_t b, uint32_t weight) {
+  constexpr uint32_t kRedBlue = 0xFF00FF, kGreen = 0x00FF00;
+  const uint32_t keep = kWeightOne - weight;
+  const uint32_t redBlue = ((a & kRedBlue) * keep + (b & kRedBlue) * weight + 0x800080) >> 8;
+  const uint32_t green = ((a & kGreen) * keep + (b & kGreen) * weight + 0x008000) >> 8;
+  return (redBlue & kRedBlue) | (green & kGreen);
 }
 
-size_t at(int x, int y, int width) {
-  return (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * kChannels;
-}
-
-pc::Frame wholeBlocks(const pc::Frame& frame, Size size) {
-  pc::Frame out;
-  out.resize(size.width, size.height);
-  const int fx = size.width / frame.width;
-  const int fy = size.height / frame.height;
-  for (int y = 0; y < size.height; ++y) {
-    const int sy = y / fy;
-    for (int x = 0; x < size.width; ++x) {
-      const uint8_t* in = &frame.rgb[at(x / fx, sy, frame.width)];
-      std::copy(in, in + kChannels, &out.rgb[at(x, y, size.width)]);
-    }
-  }
-  return out;
-}
-
-pc::Frame linearWidth(const pc::Frame& frame, int width) {
-  pc::Frame out;
-  out.resize(width, frame.height);
-  const std::vector<Tap> taps = linearTaps(frame.width, width);
-  for (int y = 0; y < frame.height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const Tap t = taps[static_cast<size_t>(x)];
-      const int next = std::min(t.index + 1, frame.width - 1);
-      for (int c = 0; c < kChannels; ++c) {
-        out.rgb[at(x, y, width) + static_cast<size_t>(c)] =
-            blend(frame.rgb[at(t.index, y, frame.width) + static_cast<size_t>(c)],
-                  frame.rgb[at(next, y, frame.width) + static_cast<size_t>(c)], t.weight);
-      }
-    }
-  }
-  return out;
-}
-
-pc::Frame linearHeight(const pc::Frame& frame, int height) {
-  pc::Frame out;
-  out.resize(frame.width, height);
-  const std::vector<Tap> taps = linearTaps(frame.height, height);
-  const size_t row = static_cast<size_t>(frame.width) * kChannels;
-  for (int y = 0; y < height; ++y) {
-    const Tap t = taps[static_cast<size_t>(y)];
-    const uint8_t* upper = &frame.rgb[at(0, t.index, frame.width)];
-    const uint8_t* lower = &frame.rgb[at(0, std::min(t.index + 1, frame.height - 1), frame.width)];
-    uint8_t* target = &out.rgb[at(0, y, frame.width)];
-    for (size_t i = 0; i < row; ++i) target[i] = blend(upper[i], lower[i], t.weight);
-  }
-  return out;
+// The range of target positions whose taps touch [from, to) of the frame.
+std::pair<int, int> touching(const std::vector<SharpScaler::Tap>& taps, int from, int to) {
+  int first = 0;
+  const int count = static_cast<int>(taps.size());
+  while (first < count && taps[static_cast<size_t>(first)].second < from) ++first;
+  int last = first;
+  while (last < count && taps[static_cast<size_t>(last)].first < to) ++last;
+  return {first, last};
 }
 
 }  // namespace
@@ -99,10 +63,92 @@ Size monitorSize(const pc::Frame& frame) {
 
 pc::Frame scaleSharp(const pc::Frame& frame, Size target) {
   if (frame.width <= 0 || frame.height <= 0 || target.width <= 0 || target.height <= 0) return {};
-  pc::Frame scaled = wholeBlocks(frame, wholeNumberSize({frame.width, frame.height}, target));
-  if (scaled.width != target.width) scaled = linearWidth(scaled, target.width);
-  if (scaled.height != target.height) scaled = linearHeight(scaled, target.height);
+  pc::Frame scaled;
+  scaled.resize(target.width, target.height);
+  SharpScaler({frame.width, frame.height}, target).scale(frame, scaled.rgb.data());
   return scaled;
+}
+
+SharpScaler::SharpScaler(Size frame, Size target)
+    : frame_(frame),
+      target_(target),
+      columns_(axisTaps(frame.width, target.width)),
+      rows_(axisTaps(frame.height, target.height)) {}
+
+Rect SharpScaler::affected(const Rect& changed) const {
+  if (changed.width <= 0 || changed.height <= 0) return {};
+  const auto [left, right] = touching(columns_, changed.x, changed.x + changed.width);
+  const auto [top, bottom] = touching(rows_, changed.y, changed.y + changed.height);
+  if (right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
+}
+
+template <typename Store>
+void SharpScaler::scaleRows(const pc::Frame& frame, const Rect& part, Store store) const {
+  const auto width = static_cast<size_t>(part.width);
+  std::vector<uint32_t> source(static_cast<size_t>(frame.width));
+  std::vector<uint32_t> upper(width), lower(width), blended(width);
+  int upperRow = -1, lowerRow = -1;
+  // The frame's columns the part reads.
+  const auto firstColumn = static_cast<size_t>(columns_[static_cast<size_t>(part.x)].first);
+  const auto lastColumn =
+      static_cast<size_t>(columns_[static_cast<size_t>(part.x + part.width - 1)].second);
+  // The width's pass over one row of the frame, inside the part.
+  const auto across = [&](int row, std::vector<uint32_t>& into) {
+    const uint8_t* in =
+        &frame.rgb[(static_cast<size_t>(row) * source.size() + firstColumn) * kChannels];
+    for (size_t x = firstColumn; x <= lastColumn; ++x, in += kChannels)
+      source[x] = (uint32_t{in[0]} << 16) | (uint32_t{in[1]} << 8) | in[2];
+    for (size_t i = 0; i < width; ++i) {
+      const Tap& t = columns_[static_cast<size_t>(part.x) + i];
+      into[i] = blend(source[static_cast<size_t>(t.first)], source[static_cast<size_t>(t.second)],
+                      static_cast<uint32_t>(t.weight));
+    }
+  };
+  for (int y = part.y; y < part.y + part.height; ++y) {
+    const Tap& t = rows_[static_cast<size_t>(y)];
+    if (upperRow != t.first) {
+      if (lowerRow == t.first) {
+        std::swap(upper, lower);
+        std::swap(upperRow, lowerRow);
+      } else {
+        across(t.first, upper);
+        upperRow = t.first;
+      }
+    }
+    if (t.weight == 0 || t.second == t.first) {
+      store(y, upper.data());
+      continue;
+    }
+    if (lowerRow != t.second) {
+      across(t.second, lower);
+      lowerRow = t.second;
+    }
+    const auto weight = static_cast<uint32_t>(t.weight);
+    for (size_t i = 0; i < width; ++i) blended[i] = blend(upper[i], lower[i], weight);
+    store(y, blended.data());
+  }
+}
+
+void SharpScaler::scale(const pc::Frame& frame, const Rect& part, uint32_t* pixels,
+                        int pitch) const {
+  if (part.width <= 0 || part.height <= 0) return;
+  scaleRows(frame, part, [&](int y, const uint32_t* row) {
+    auto* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels) +
+                                            static_cast<ptrdiff_t>(y - part.y) * pitch);
+    for (int x = 0; x < part.width; ++x) out[x] = kOpaque | row[x];
+  });
+}
+
+void SharpScaler::scale(const pc::Frame& frame, uint8_t* rgb) const {
+  scaleRows(frame, {0, 0, target_.width, target_.height}, [&](int y, const uint32_t* row) {
+    uint8_t* out = rgb + static_cast<size_t>(y) * static_cast<size_t>(target_.width) * kChannels;
+    for (int x = 0; x < target_.width; ++x, out += kChannels) {
+      out[0] = static_cast<uint8_t>(row[x] >> 16);
+      out[1] = static_cast<uint8_t>(row[x] >> 8);
+      out[2] = static_cast<uint8_t>(row[x]);
+    }
+  });
 }
 
 }  // namespace mq::host

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "host/coordinate_mapping.hpp"
+#include "host/frame_changes.hpp"
 #include "host/sdl_video.hpp"
 #include "pc/machine.hpp"
 #include "pc/program_exit.hpp"
@@ -43,35 +44,35 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
-  SDL_Renderer* renderer = window != nullptr ? createRenderer(window) : nullptr;
-  if (renderer == nullptr) {
+  std::unique_ptr<Presenter> presenter;
+  if (window != nullptr) {
+    presenter = openPresenter(window, error);
+  } else {
     error = SDL_GetError();
+  }
+  if (presenter == nullptr) {
     if (window != nullptr) SDL_DestroyWindow(window);
     stopVideo();
     return nullptr;
   }
-  return std::unique_ptr<Window>(new Window(settings, window, renderer));
+  return std::unique_ptr<Window>(new Window(settings, window, std::move(presenter)));
 }
 
-Window::Window(const WindowSettings& settings, SDL_Window* window, SDL_Renderer* renderer)
+Window::Window(const WindowSettings& settings, SDL_Window* window,
+               std::unique_ptr<Presenter> presenter)
     : settings_(settings),
       window_(window),
-      renderer_(renderer),
+      presenter_(std::move(presenter)),
       turbo_(settings.turbo),
       fullscreen_(settings.fullscreen) {
   // Only the emulated driver's pointer shows over the picture.
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StopTextInput();
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderPresent(renderer_);
   updateTitle();
 }
 
 Window::~Window() {
-  if (sharp_ != nullptr) SDL_DestroyTexture(sharp_);
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
+  presenter_.reset();
   SDL_DestroyWindow(window_);
   stopVideo();
 }
@@ -133,23 +134,10 @@ void Window::handleEvents(pc::Machine& machine) {
 void Window::pollEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
-    switch (event.type) {
-      case SDL_RENDER_DEVICE_RESET:
-        // The textures are gone with the device: both are made again.
-        if (sharp_ != nullptr) SDL_DestroyTexture(sharp_);
-        if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-        sharp_ = texture_ = nullptr;
-        shown_ = {};
-        rendered_ = false;
-        redraw_ = true;
-        break;
-      case SDL_RENDER_TARGETS_RESET:
-        sharpStale_ = true;
-        redraw_ = true;
-        break;
-      default:
-        input_.add(event);
-        break;
+    if (presenter_->handle(event)) {
+      redraw_ = true;
+    } else {
+      input_.add(event);
     }
   }
 }
@@ -194,7 +182,7 @@ void Window::pause(pc::Machine& machine) {
     if (SDL_WaitEventTimeout(&event, kPausedWaitMs) != 0) input_.add(event);
     handleEvents(machine);
     if (redraw_) {
-      present();
+      presenter_->redraw(shown_);
       redraw_ = false;
     }
   }
@@ -228,76 +216,16 @@ void Window::show(pc::Machine& machine) {
   rendered_ = true;
   blinkFrames_ = frame_.blinkFrames;
   shownStamp_ = stampOf(machine);
-  const bool sameSize = frame_.width == shown_.width && frame_.height == shown_.height;
-  const bool samePicture = sameSize && frame_.rgb == shown_.rgb && texture_ != nullptr;
+  const Rect changed = changedPixels(shown_, frame_);
+  const bool samePicture = changed.width == 0 || changed.height == 0;
   if (samePicture && !redraw_) return;
-  if (!samePicture) {
-    if (texture_ == nullptr || !sameSize) {
-      if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                   frame_.width, frame_.height);
-    }
-    std::swap(frame_, shown_);
-    if (texture_ != nullptr) upload(shown_);
-    sharpStale_ = true;
+  std::swap(frame_, shown_);
+  if (redraw_) {
+    presenter_->redraw(shown_);
+  } else {
+    presenter_->show(shown_, changed);
   }
-  present();
   redraw_ = false;
-}
-
-void Window::present() {
-  Size output;
-  SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
-  const Rect monitor = monitorRect(output);
-  const SDL_Rect target{monitor.x, monitor.y, monitor.width, monitor.height};
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_RenderClear(renderer_);
-  if (texture_ != nullptr) {
-    // Where whole numbers do not scale the frame at all, and without render
-    // targets, one smooth pass does it all.
-    const Size whole =
-        wholeNumberSize({shown_.width, shown_.height}, {monitor.width, monitor.height});
-    const bool onePass = whole == Size{shown_.width, shown_.height} || !drawSharpPicture(whole);
-    if (onePass) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
-    SDL_RenderCopy(renderer_, onePass ? texture_ : sharp_, nullptr, &target);
-  }
-  SDL_RenderPresent(renderer_);
-}
-
-// The first pass: the frame in whole-number blocks into its own texture,
-// which the second pass scales smoothly to the window.
-bool Window::drawSharpPicture(Size size) {
-  if (!SDL_RenderTargetSupported(renderer_)) return false;
-  if (sharp_ == nullptr || size != sharpSize_) {
-    if (sharp_ != nullptr) SDL_DestroyTexture(sharp_);
-    sharp_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
-                               size.width, size.height);
-    if (sharp_ == nullptr) return false;
-    SDL_SetTextureScaleMode(sharp_, SDL_ScaleModeLinear);
-    sharpSize_ = size;
-    sharpStale_ = true;
-  }
-  if (sharpStale_) {
-    if (SDL_SetRenderTarget(renderer_, sharp_) != 0) return false;
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    sharpStale_ = false;
-  }
-  return true;
-}
-
-// The frame into the texture, as the 32-bit pixels renderers use natively.
-void Window::upload(const pc::Frame& frame) {
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  const uint8_t* in = frame.rgb.data();
-  for (int y = 0; y < frame.height; ++y) {
-    auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-    for (int x = 0; x < frame.width; ++x, in += 3) out[x] = (in[0] << 16) | (in[1] << 8) | in[2];
-  }
-  SDL_UnlockTexture(texture_);
 }
 
 void Window::takeScreenshot(pc::Machine& machine) {

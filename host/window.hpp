@@ -2,7 +2,8 @@
 // keys and the mouse to the machine, paces emulated time to the wall clock
 // (unless turbo) and stops the program when the window is closed.
 // Depends on the machine's host contract, host/window_input,
-// host/coordinate_mapping, host/pacer, host/screenshot and host/sdl_video.
+// host/coordinate_mapping, host/pacer, host/screenshot, host/presenter and
+// host/sdl_video.
 //
 //   std::string error;
 //   auto window = mq::host::Window::open(settings, error);
@@ -21,7 +22,8 @@
 // The cost of an idle program: a frame is rendered only when something the
 // monitor shows may have changed (video memory, the video registers and
 // BIOS, the pointer, a text mode's blink), and shown only when its pixels
-// did. In turbo, a program whose frames pass with nothing changed on the
+// did, sending the display only the rectangle that changed where the
+// processor paints the window. In turbo, a program whose frames pass with nothing changed on the
 // screen while it polls the keyboard or the mouse is only waiting: it runs
 // at the emulated speed until something changes.
 #pragma once
@@ -32,14 +34,13 @@
 #include <string>
 
 #include "host/pacer.hpp"
+#include "host/presenter.hpp"
 #include "host/screenshot.hpp"
 #include "host/window_input.hpp"
 #include "pc/frame.hpp"
 #include "pc/host.hpp"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace mq::host {
 
@@ -74,7 +75,7 @@ class Window : public pc::Host {
     bool operator==(const PictureStamp&) const = default;
   };
 
-  Window(const WindowSettings& settings, SDL_Window* window, SDL_Renderer* renderer);
+  Window(const WindowSettings& settings, SDL_Window* window, std::unique_ptr<Presenter> presenter);
   void handleEvents(pc::Machine& machine);
   void pollEvents();
   void run(const std::vector<WindowCommand>& commands, pc::Machine& machine);
@@ -84,9 +85,6 @@ class Window : public pc::Host {
   PictureStamp stampOf(const pc::Machine& machine) const;
   bool onlyWaiting(pc::Machine& machine);
   void show(pc::Machine& machine);
-  void present();
-  bool drawSharpPicture(Size size);
-  void upload(const pc::Frame& frame);
   void takeScreenshot(pc::Machine& machine);
   void pace(pc::Machine& machine);
   Size windowSize() const;
@@ -94,14 +92,10 @@ class Window : public pc::Host {
 
   WindowSettings settings_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;  // the frame, one texel a pixel
-  SDL_Texture* sharp_ = nullptr;    // the frame in whole-number blocks
-  Size sharpSize_;
-  bool sharpStale_ = true;
+  std::unique_ptr<Presenter> presenter_;
   WindowInput input_;
   pc::Frame frame_;  // the picture last taken from the machine
-  pc::Frame shown_;  // the picture in the texture
+  pc::Frame shown_;  // the picture on the display
   PictureStamp shownStamp_;
   uint32_t blinkFrames_ = 0;  // of the picture last rendered
   bool rendered_ = false;

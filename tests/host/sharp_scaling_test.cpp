@@ -63,6 +63,79 @@ TEST(SharpScaling, WholeNumbersKeepEdgesAndOnlyTheRemainderBlends) {
   for (int x = 0; x < 8; ++x) EXPECT_EQ(red(shot, x, 100), x == 2 || x == 3 ? 0xFF : 0) << x;
 }
 
+size_t byteOf(Size size, int x, int y) {
+  return (static_cast<size_t>(y) * static_cast<size_t>(size.width) + static_cast<size_t>(x)) * 3;
+}
+
+pc::Frame noise(int width, int height, uint32_t seed) {
+  pc::Frame frame;
+  frame.resize(width, height);
+  for (uint8_t& v : frame.rgb) {
+    seed = seed * 1103515245u + 12345u;
+    v = static_cast<uint8_t>(seed >> 16);
+  }
+  return frame;
+}
+
+// A window drawn by the processor scales again only the part a change
+// reaches: that part must hold every target pixel the change alters, and
+// scaled alone it must give the whole pass's pixels.
+TEST(SharpScaler, APartScaledAloneIsThatPartOfTheWholeAndHoldsAllAChangeReaches) {
+  struct Case {
+    Size frame, target;
+    Rect changed;
+  };
+  const Case cases[] = {
+      {{720, 400}, {960, 720}, {351, 208, 9, 16}},    // a cursor cell, 1.33 x 1.8
+      {{640, 350}, {1280, 960}, {0, 0, 1, 1}},        // a corner, whole blocks across
+      {{640, 350}, {1365, 1024}, {639, 349, 1, 1}},   // the other corner
+      {{320, 200}, {2560, 1920}, {100, 0, 40, 200}},  // a band, eight times over
+      {{720, 348}, {500, 375}, {10, 10, 3, 3}},       // smaller than the frame
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.frame.width) + " to " + std::to_string(c.target.width));
+    const SharpScaler scaler(c.frame, c.target);
+    pc::Frame before = noise(c.frame.width, c.frame.height, 1);
+    pc::Frame after = before;
+    for (int y = c.changed.y; y < c.changed.y + c.changed.height; ++y)
+      for (int x = c.changed.x; x < c.changed.x + c.changed.width; ++x) after.set(x, y, 1, 2, 3);
+    const pc::Frame whole = scaleSharp(after, c.target);
+    const Rect part = scaler.affected(c.changed);
+    // Nothing outside the part differs from the picture before the change.
+    const pc::Frame old = scaleSharp(before, c.target);
+    for (int y = 0; y < c.target.height; ++y) {
+      for (int x = 0; x < c.target.width; ++x) {
+        const bool inside =
+            x >= part.x && x < part.x + part.width && y >= part.y && y < part.y + part.height;
+        if (inside) continue;
+        const size_t i = byteOf(c.target, x, y);
+        ASSERT_TRUE(std::equal(&old.rgb[i], &old.rgb[i + 3], &whole.rgb[i])) << x << "," << y;
+      }
+    }
+    // The part alone, as 32-bit pixels, is the whole pass's part.
+    std::vector<uint32_t> pixels(static_cast<size_t>(part.width) *
+                                 static_cast<size_t>(part.height));
+    scaler.scale(after, part, pixels.data(), part.width * 4);
+    for (int y = 0; y < part.height; ++y) {
+      for (int x = 0; x < part.width; ++x) {
+        const size_t i = byteOf(c.target, part.x + x, part.y + y);
+        const uint32_t expected =
+            0xFF000000u | (whole.rgb[i] << 16) | (whole.rgb[i + 1] << 8) | whole.rgb[i + 2];
+        ASSERT_EQ(pixels[static_cast<size_t>(y * part.width + x)], expected) << x << "," << y;
+      }
+    }
+    // And the part is small: a change of a few pixels is no reason to repaint the window.
+    const auto reach = [](int changed, int target, int frame) {
+      return (changed + 2.0) * target / frame + 1;
+    };
+    EXPECT_LE(part.width, reach(c.changed.width, c.target.width, c.frame.width));
+    EXPECT_LE(part.height, reach(c.changed.height, c.target.height, c.frame.height));
+    EXPECT_EQ(scaler.affected({}), Rect{});
+    EXPECT_EQ(scaler.affected({0, 0, c.frame.width, c.frame.height}),
+              (Rect{0, 0, c.target.width, c.target.height}));
+  }
+}
+
 pc::Frame readPng(const std::filesystem::path& file) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;

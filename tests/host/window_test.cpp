@@ -1,7 +1,8 @@
 // The real window under a virtual X server (Xvfb): a tiny program draws,
 // receives keys and the mouse through SDL's event queue (quick taps and
 // clicks included), and the window's own keys switch to full screen, pause
-// and save what it shows. Skipped when Xvfb is missing.
+// and save what it shows; a blinking text screen shows the sharp picture
+// exactly, painted blink by blink. Skipped when Xvfb is missing.
 #include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "host/sharp_scaling.hpp"
 #include "pc/run.hpp"
 #include "run_support.hpp"
 
@@ -187,8 +189,43 @@ struct WindowObservations {
   uint16_t clickPresses = 0;
   bool fullscreen = false;
   std::optional<uint16_t> keyAfterWindowKeys;
+  std::string blinkingTextShown;  // what differs from the sharp picture, if anything
   bool outlivedClose = false;
 };
+
+// What the window's surface shows against the frame the machine renders
+// now, scaled sharp into the 4:3 picture with black bars beside it: empty
+// when every pixel is as it should be.
+std::string differenceFromTheSharpPicture(SDL_Window* window) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (surface == nullptr) return std::string("no window surface: ") + SDL_GetError();
+  const Uint32 format = surface->format->format;
+  if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888)
+    return std::string("a surface of ") + SDL_GetPixelFormatName(format);
+  pc::Frame frame;
+  pc::machine().render(frame);
+  const Rect picture = monitorRect({surface->w, surface->h});
+  const pc::Frame sharp = scaleSharp(frame, {picture.width, picture.height});
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      const int px = x - picture.x, py = y - picture.y;
+      uint32_t expected = 0;
+      if (px >= 0 && px < picture.width && py >= 0 && py < picture.height) {
+        const uint8_t* p = &sharp.rgb[(static_cast<size_t>(py) * static_cast<size_t>(sharp.width) +
+                                       static_cast<size_t>(px)) *
+                                      3];
+        expected = (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+      }
+      if ((row[x] & 0xFFFFFF) != expected) {
+        return "pixel " + std::to_string(x) + "," + std::to_string(y) + " of " +
+               std::to_string(surface->w) + " x " + std::to_string(surface->h);
+      }
+    }
+  }
+  return {};
+}
 
 // The tiny program: once its window is up, a blue screen; a quick tap of
 // Alt; a key turns it red; the mouse moves and clicks quickly; Alt+Enter
@@ -242,6 +279,22 @@ void windowProgram(WindowObservations& seen) {
   pushKey(SDLK_F12, KMOD_NONE);
   runUntil([] { return std::filesystem::exists("capture/testprog-1.png"); });
   seen.keyAfterWindowKeys = takeKey();
+
+  // A text screen whose cursor and blinking character have blinked again
+  // and again, each blink painted alone.
+  r.ax = 0x0003;
+  m.int86(0x10, r);
+  m.write(0xB800, 0, 'A');
+  m.write(0xB800, 2 * 81, 'B');
+  m.write(0xB800, 2 * 81 + 1, 0x8E);  // blinking yellow
+  runUntil([] { return false; }, 1);
+  // Three looks, a cursor blink apart: a cell left unpainted shows a phase
+  // of the picture before at one of them at least.
+  for (int look = 0; look < 3 && seen.blinkingTextShown.empty(); ++look) {
+    const uint64_t frame = m.clock().frameNumber() + 8;
+    runUntil([&] { return m.clock().frameNumber() >= frame; });
+    seen.blinkingTextShown = differenceFromTheSharpPicture(shownWindow());
+  }
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
@@ -270,6 +323,7 @@ TEST(Window, ShowsWhatTheProgramDrewAndPassesKeysAndTheMouse) {
   environment.set("DISPLAY", server.display().c_str());
   environment.set("WAYLAND_DISPLAY", nullptr);
   environment.set("SDL_VIDEODRIVER", "x11");
+  environment.set("SDL_RENDER_DRIVER", nullptr);
 
   // A folder of its own: other checkouts may run this test at the same time.
   const auto folder = testing::freshFolder("window_" + std::to_string(getpid()));
@@ -294,6 +348,7 @@ TEST(Window, ShowsWhatTheProgramDrewAndPassesKeysAndTheMouse) {
   // Neither Enter with Alt, the Pauses nor F12 reach the program, nor the
   // key pressed while paused.
   EXPECT_FALSE(seen.keyAfterWindowKeys.has_value()) << std::hex << *seen.keyAfterWindowKeys;
+  EXPECT_EQ(seen.blinkingTextShown, "");
   const auto shot = folder / "capture" / "testprog-1.png";
   EXPECT_NE(result.err.find("screenshot saved to capture/testprog-1.png"), std::string::npos)
       << result.err;
