@@ -2,6 +2,8 @@
 // their presses have lasted.
 #include "host/window_input.hpp"
 
+#include <iterator>
+
 #include "host/key_mapping.hpp"
 #include "pc/machine.hpp"
 
@@ -49,13 +51,55 @@ std::vector<WindowCommand> WindowInput::deliver(pc::Machine& machine, Size windo
   std::vector<WindowCommand> commands;
   while (!queue_.empty()) {
     const SDL_Event event = queue_.front();
-    if (!paused && mustWait(event, machine)) break;
+    if (startsAltAlone(event)) {
+      const AltPress press = decideAlt(machine, paused);
+      if (press == AltPress::Waits) break;
+      altHidden_ = press == AltPress::Hidden;
+    } else if (!paused && mustWait(event, machine)) {
+      break;
+    }
+    altWaitingSince_.reset();
     queue_.pop_front();
     apply(event, machine, window, paused, commands);
     // The events after Pause are for the window's next state.
     if (!commands.empty() && commands.back() == WindowCommand::TogglePause) break;
   }
   return commands;
+}
+
+bool WindowInput::startsAltAlone(const SDL_Event& event) const {
+  const SDL_Keycode code = event.key.keysym.sym;
+  return event.type == SDL_KEYDOWN && (code == SDLK_LALT || code == SDLK_RALT) && !modifiers_.alt &&
+         !altHidden_;
+}
+
+// The Alt press at the front of the queue: what the next key or click
+// behind it makes of it, or the time it has waited.
+WindowInput::AltPress WindowInput::decideAlt(const pc::Machine& machine, bool paused) {
+  for (auto it = std::next(queue_.begin()); it != queue_.end(); ++it) {
+    switch (it->type) {
+      case SDL_KEYDOWN:
+        return windowKey(it->key.keysym.sym, it->key.keysym.mod) ? AltPress::Hidden
+                                                                 : AltPress::Reaches;
+      case SDL_KEYUP:
+        if (!translateModifiers(it->key.keysym.mod).alt) return AltPress::Reaches;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_QUIT:
+        return AltPress::Reaches;
+      case SDL_WINDOWEVENT:
+        // Alt+Tab and its kind belong to the desktop.
+        if (it->window.event == SDL_WINDOWEVENT_FOCUS_LOST) return AltPress::Hidden;
+        break;
+      default:
+        break;
+    }
+  }
+  if (paused) return AltPress::Reaches;
+  const uint64_t now = machine.clock().nowNs();
+  if (!altWaitingSince_) altWaitingSince_ = now;
+  return now - *altWaitingSince_ >= kAltDecisionNs ? AltPress::Reaches : AltPress::Waits;
 }
 
 bool WindowInput::mustWait(const SDL_Event& event, const pc::Machine& machine) const {
@@ -120,9 +164,17 @@ void WindowInput::applyKey(const SDL_KeyboardEvent& key, pc::Machine& machine, b
                            std::vector<WindowCommand>& commands) {
   const SDL_Keycode code = key.keysym.sym;
   const Uint16 mod = key.keysym.mod;
+  const std::optional<WindowKey> own =
+      key.type == SDL_KEYDOWN ? windowKey(code, mod) : std::nullopt;
+  if (key.type == SDL_KEYDOWN) {
+    // The Alt of a window's key stays the window's; a key of the program's
+    // own while Alt is still down is an Alt combination again.
+    if (own && !modifiers_.alt) altHidden_ = true;
+    if (!own && translateKey(code, mod)) altHidden_ = false;
+  }
   setModifiers(translateModifiers(mod), machine);
   if (key.type != SDL_KEYDOWN) return;
-  if (const std::optional<WindowKey> own = windowKey(code, mod)) {
+  if (own) {
     if (key.repeat == 0 || *own == WindowKey::Quit) commands.push_back(commandOf(*own));
     return;
   }
@@ -133,6 +185,8 @@ void WindowInput::applyKey(const SDL_KeyboardEvent& key, pc::Machine& machine, b
 
 void WindowInput::setModifiers(pc::KeyModifiers flags, pc::Machine& machine) {
   const uint64_t now = machine.clock().nowNs();
+  if (!flags.alt) altHidden_ = false;
+  if (altHidden_) flags.alt = false;
   const std::array<bool, 3> before = asArray(modifiers_);
   const std::array<bool, 3> after = asArray(flags);
   for (size_t slot = 0; slot < after.size(); ++slot) {

@@ -79,29 +79,59 @@ class WindowInputTest : public ::testing::Test {
 };
 
 TEST_F(WindowInputTest, APressAndItsReleaseInOneBatchReachTheNextPoll) {
+  const SDL_Event altDown = keyEvent(true, SDLK_LALT, KMOD_LALT);
+  const SDL_Event altUp = keyEvent(false, SDLK_LALT, KMOD_NONE);
   struct Case {
     const char* name;
-    SDL_Event press, release;
+    std::vector<SDL_Event> batch;
     uint16_t button;   // the driver's button bit, or 0 for keys
     uint8_t flag;      // the shift flag, or 0
     uint16_t biosKey;  // the key in the BIOS buffer, or 0
+    std::vector<WindowCommand> commands;
   };
   const Case cases[] = {
-      {"left", buttonEvent(true, SDL_BUTTON_LEFT), buttonEvent(false, SDL_BUTTON_LEFT), 1, 0, 0},
-      {"right", buttonEvent(true, SDL_BUTTON_RIGHT), buttonEvent(false, SDL_BUTTON_RIGHT), 2, 0, 0},
-      {"middle", buttonEvent(true, SDL_BUTTON_MIDDLE), buttonEvent(false, SDL_BUTTON_MIDDLE), 4, 0,
+      {"left", {buttonEvent(true, SDL_BUTTON_LEFT), buttonEvent(false, SDL_BUTTON_LEFT)}, 1, 0, 0},
+      {"right",
+       {buttonEvent(true, SDL_BUTTON_RIGHT), buttonEvent(false, SDL_BUTTON_RIGHT)},
+       2,
+       0,
        0},
-      {"Alt alone", keyEvent(true, SDLK_LALT, KMOD_LALT), keyEvent(false, SDLK_LALT, KMOD_NONE), 0,
-       pc::kShiftAlt, 0},
-      {"a letter", keyEvent(true, SDLK_x, KMOD_NONE), keyEvent(false, SDLK_x, KMOD_NONE), 0, 0,
+      {"middle",
+       {buttonEvent(true, SDL_BUTTON_MIDDLE), buttonEvent(false, SDL_BUTTON_MIDDLE)},
+       4,
+       0,
+       0},
+      {"Alt alone", {altDown, altUp}, 0, pc::kShiftAlt, 0},
+      {"a letter",
+       {keyEvent(true, SDLK_x, KMOD_NONE), keyEvent(false, SDLK_x, KMOD_NONE)},
+       0,
+       0,
        0x2D78},
+      {"Alt and a letter",
+       {altDown, keyEvent(true, SDLK_x, KMOD_LALT), altUp},
+       0,
+       pc::kShiftAlt,
+       0x2D00},
+      // The window's own combinations: neither their key nor their Alt.
+      {"Alt+Enter",
+       {altDown, keyEvent(true, SDLK_RETURN, KMOD_LALT), keyEvent(false, SDLK_RETURN, KMOD_LALT),
+        altUp},
+       0,
+       0,
+       0,
+       {WindowCommand::ToggleFullscreen}},
+      {"Alt+F12",
+       {altDown, keyEvent(true, SDLK_F12, KMOD_LALT), keyEvent(false, SDLK_F12, KMOD_LALT), altUp},
+       0,
+       0,
+       0,
+       {WindowCommand::ToggleTurbo}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     input = WindowInput{};
-    input.add(c.press);
-    input.add(c.release);
-    deliver();
+    for (const SDL_Event& event : c.batch) input.add(event);
+    EXPECT_EQ(deliver(), c.commands);
     // The program's next poll, a moment later.
     elapse(1'000'000);
     EXPECT_EQ(buttonsNow(), c.button);
@@ -117,6 +147,49 @@ TEST_F(WindowInputTest, APressAndItsReleaseInOneBatchReachTheNextPoll) {
     EXPECT_EQ(buttonsNow(), 0);
     EXPECT_EQ(shiftFlags() & pc::kShiftAlt, 0);
     EXPECT_FALSE(input.holding());
+  }
+}
+
+// Alt+Enter at a human pace comes in several batches: Alt alone waits to
+// see what follows, and reaches the program once it is not a window's key.
+TEST_F(WindowInputTest, AltAloneWaitsToSeeWhetherAWindowsKeyFollows) {
+  const SDL_Event altDown = keyEvent(true, SDLK_LALT, KMOD_LALT);
+  const SDL_Event altUp = keyEvent(false, SDLK_LALT, KMOD_NONE);
+  const SDL_Event enter = keyEvent(true, SDLK_RETURN, KMOD_LALT);
+  constexpr uint64_t kMoment = 100'000'000;
+  // One batch (or none), the Alt flag the program sees then, and the
+  // emulated time before the next.
+  struct Step {
+    std::optional<SDL_Event> event;
+    uint8_t flag;
+    uint64_t thenNs = kMoment;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    uint16_t biosKey;
+  };
+  const Case cases[] = {
+      {"Alt+Enter",
+       {{altDown, 0}, {enter, 0}, {keyEvent(false, SDLK_RETURN, KMOD_LALT), 0}, {altUp, 0}},
+       0},
+      {"Alt held", {{altDown, 0, WindowInput::kAltDecisionNs}, {{}, pc::kShiftAlt}, {altUp, 0}}, 0},
+      {"Alt tapped slowly", {{altDown, 0}, {altUp, pc::kShiftAlt}, {{}, 0}}, 0},
+      {"Alt+Enter, then Alt+X with Alt still down",
+       {{altDown, 0}, {enter, 0}, {keyEvent(true, SDLK_x, KMOD_LALT), pc::kShiftAlt}, {altUp, 0}},
+       0x2D00},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    input = WindowInput{};
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+      if (c.steps[i].event) input.add(*c.steps[i].event);
+      deliver();
+      EXPECT_EQ(shiftFlags() & pc::kShiftAlt, c.steps[i].flag) << "step " << i;
+      elapse(c.steps[i].thenNs);
+    }
+    EXPECT_FALSE(input.holding());
+    EXPECT_EQ(takeKey().value_or(0), c.biosKey);
   }
 }
 
