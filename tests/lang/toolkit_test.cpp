@@ -4,6 +4,11 @@
 // errors of a wrong call or a table too small, with the period's messages.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "lang_support.hpp"
@@ -81,6 +86,37 @@ TEST(ToolkitTables, FontsLoadIntoAndDrawFromTheProgramsArrays) {
   EXPECT_EQ(r.screen, "-1 -1 -1 -1  0");
 }
 
+// Every routine the toolkit's headers declare under its own (capitalised)
+// name is in the registry, with its result's suffix for a function; a C++
+// helper that hands back a list has no BASIC form.
+TEST(ToolkitRegistry, BindsEveryPublicRoutine) {
+  namespace fs = std::filesystem;
+  const std::regex declaration(
+      R"(^\s*(?:inline\s+)?(?:constexpr\s+)?(?:void|int16_t|int|int32_t|double|float|std::string)\s+([A-Z][A-Za-z0-9]*)\()",
+      std::regex::multiline);
+  const Registry registry = Registry::standard();
+  int checked = 0;
+  for (const char* family : {"video", "draw", "text", "image", "ui", "input"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(MQ_SOURCE_DIR) / family)) {
+      if (entry.path().extension() != ".hpp") continue;
+      std::ifstream in(entry.path());
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string source = text.str();
+      for (std::sregex_iterator m(source.begin(), source.end(), declaration), end; m != end; ++m) {
+        std::string name = (*m)[1];
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        bool found = false;
+        for (const char* suffix : {"", "%", "&", "!", "#"})
+          found = found || registry.find(name + suffix);
+        EXPECT_TRUE(found) << (*m)[1] << " in " << entry.path().filename() << " is not bound";
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 80);
+}
+
 TEST(ToolkitTables, LongResultsKeepTheirWidth) {
   // The tick count at noon and a file's size pass 32767; a missing file is -1.
   const testing::Outcome r = runBasic(
@@ -134,6 +170,15 @@ const RunCase kTableErrors[] = {
      "DIM SHARED QfnGlyph(95, 0) AS STRING, QfnWidth(95, 0)\n"
      "VideoData(81) = 1: SelectQfnFont 1: LoadQfnFont \"HELV\"",
      "Subscript out of range in module TEST, source line 4"},
+    {"GlyphBeyondTheTable",
+     "DIM SHARED GfnGlyph(95, 0) AS STRING, GfnWidth(95, 0), GfnHeight(0)\n"
+     "VideoData(33) = 1: SelectGfnFont 1: LoadGfnFont \"HELV12\": DrawGfnGlyph 0, 0, 96, 15, 1, 0",
+     "Subscript out of range in module TEST, source line 4"},
+    {"OutlineScaledByZero",
+     "DIM SHARED QfnGlyph(95, 0) AS STRING, QfnWidth(95, 0), QfnHeight(0)\n"
+     "VideoData(81) = 1: SelectQfnFont 1: LoadQfnFont \"HELV\": DrawQfnText 9, 9, \"A\", 0, 15, 1, "
+     "0",
+     "Division by zero in module TEST, source line 4"},
     {"OutlineTableSmallForTheText",
      "DIM SHARED QfnGlyph(40, 0) AS STRING, QfnWidth(40, 0), QfnHeight(0)\n"
      "VideoData(81) = 1: SelectQfnFont 1: w = QfnTextWidth%(\"z\")",
