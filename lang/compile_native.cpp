@@ -23,10 +23,14 @@ struct NativeInvocation {
   std::vector<ops::NativeArgument> args;
   ProgramTables tables;
 
+  // The arguments are taken from the program's own arrays before the
+  // tables are lent, so an element of a lent array is read where it is.
   NativeCall run(Vm& vm) {
-    SharedTablesLoan loan(vm, tables, routine->tables);
     NativeCall c(vm, ops::evaluateNative(vm, args));
+    SharedTablesLoan loan(vm, tables, routine->tables);
+    c.lendTables(&loan);
     routine->body(c);
+    c.lendTables(nullptr);
     return c;
   }
 };

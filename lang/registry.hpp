@@ -20,6 +20,7 @@ namespace mq::lang {
 
 class Vm;
 struct ArrayData;
+class SharedTablesLoan;
 
 struct NativeParam {
   Type type = Type::Integer;  // Record for a record of any TYPE
@@ -57,6 +58,11 @@ class NativeCall {
   uint32_t address(size_t i) const { return args_[i].address; }
   std::string* string(size_t i) const { return args_[i].string; }
   ArrayData* array(size_t i) const { return args_[i].array; }
+  // The program's tables lent for the call. Once the routine has returned
+  // they go back before its outputs are stored, so an output that is an
+  // element of one (MouseReset VideoData(73)) keeps what the routine gave.
+  void lendTables(SharedTablesLoan* loan) { loan_ = loan; }
+  void routineReturned();
   // The result of a function.
   void setResult(double value) { resultNumber_ = value; }
   void setResult(std::string value) { resultText_ = std::move(value); }
@@ -66,6 +72,7 @@ class NativeCall {
  private:
   Vm& vm_;
   std::vector<Argument> args_;
+  SharedTablesLoan* loan_ = nullptr;
   double resultNumber_ = 0;
   std::string resultText_;
 };

@@ -158,6 +158,7 @@ void invoke(NativeCall& call, std::index_sequence<kIndex...>) {
   } else {
     call.setResult(static_cast<double>(kRoutine(std::get<kIndex>(args).get()...)));
   }
+  call.routineReturned();
   (std::get<kIndex>(args).done(), ...);
 }
 

@@ -67,10 +67,18 @@ SharedTablesLoan::SharedTablesLoan(Vm& vm, const ProgramTables& program, unsigne
 
 // The tables go back to the program also when the routine ends in an error
 // the program may catch.
-SharedTablesLoan::~SharedTablesLoan() {
+void SharedTablesLoan::giveBack() {
   if (videoData_) {
     std::memcpy(videoData_, video::VideoData.table().data(), sizeof(video::VideoDataTable));
+    videoData_ = nullptr;
   }
+  fonts_.reset();
+}
+
+SharedTablesLoan::~SharedTablesLoan() { giveBack(); }
+
+void NativeCall::routineReturned() {
+  if (loan_) loan_->giveBack();
 }
 
 }  // namespace mq::lang

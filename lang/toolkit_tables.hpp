@@ -11,7 +11,9 @@
 //   ui::DrawMenuBar(text, state);        // reads MenuText$() itself
 #pragma once
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -64,7 +66,8 @@ class TableLoan {
       into.swap(from_->strings);
     } else {
       into.resize(from_->allocated ? from_->total : 0);
-      if (!into.empty()) std::memcpy(into.data(), vm_.at(from_->address), into.size() * 2);
+      if (!into.empty())
+        std::memcpy(into.data(), vm_.at(from_->address), into.size() * sizeof(int16_t));
     }
   }
   // The table keeps the program's shape (no routine lent a table
@@ -75,7 +78,8 @@ class TableLoan {
       elements.resize(total);
       from_->strings.swap(elements);
     } else if (lend_ == Lend::ReadWrite && total > 0) {
-      std::memcpy(vm_.at(from_->address), elements.data(), std::min(total, elements.size()) * 2);
+      std::memcpy(vm_.at(from_->address), elements.data(),
+                  std::min(total, elements.size()) * sizeof(int16_t));
     }
   }
 
@@ -136,6 +140,8 @@ class SharedTablesLoan {
  public:
   SharedTablesLoan(Vm& vm, const ProgramTables& program, unsigned tables);
   ~SharedTablesLoan();
+  // Gives the tables back now (once).
+  void giveBack();
   SharedTablesLoan(const SharedTablesLoan&) = delete;
   SharedTablesLoan& operator=(const SharedTablesLoan&) = delete;
 

@@ -117,6 +117,22 @@ TEST(ToolkitRegistry, BindsEveryPublicRoutine) {
   EXPECT_GT(checked, 80);
 }
 
+TEST(ToolkitTables, ElementsOfTheTablesServeAsArguments) {
+  // An output into VideoData keeps what the routine gave; a font's name
+  // read from the font table (index 0 is never loaded) is read there.
+  const testing::Outcome r = runBasic(
+      "DEFINT A-Z\nDIM SHARED VideoData(87) AS INTEGER\n"
+      "DIM SHARED GfnGlyph(95, 0) AS STRING, GfnWidth(95, 0), GfnHeight(0)\n"
+      "CALL MouseReset(VideoData(73))\n"
+      "VideoData(31) = 5: CALL SetVideo: VideoData(33) = 1: SelectGfnFont 1\n"
+      "GfnGlyph(0, 0) = \"HELV12\": LoadGfnFont GfnGlyph(0, 0)\n"
+      "SCREEN 0: PRINT VideoData(73); GfnWidth(34, 0) > 0; GfnGlyph(0, 0)",
+      "wait 60", MQ_SOURCE_DIR "/data");
+  ASSERT_TRUE(r.built) << r.error;
+  EXPECT_EQ(r.error, "");
+  EXPECT_EQ(r.screen, "-1 -1 HELV12");
+}
+
 TEST(ToolkitTables, LongResultsKeepTheirWidth) {
   // The tick count at noon and a file's size pass 32767; a missing file is -1.
   const testing::Outcome r = runBasic(
