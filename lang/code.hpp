@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lang/types.hpp"
+#include "pc/clock.hpp"
 
 namespace mq::lang {
 
@@ -114,6 +115,19 @@ struct DataItem {
   int line = 0;
 };
 
+// A COMMON variable of the module, in the order the COMMON statements name
+// it: CHAIN hands the values to the next program position by position.
+struct CommonSlot {
+  Type type = Type::Single;
+  int bytes = 0;         // a scalar's bytes in the data segment
+  uint32_t address = 0;  // where they are
+  int stringSlot = -1;   // or a variable-length string's global slot
+  int arraySlot = -1;    // or a global array's slot
+  int recordType = -1;
+};
+
+class Registry;
+
 struct Program {
   std::vector<OperationPtr> code;
   std::vector<ProcedureCode> procedures;
@@ -125,6 +139,10 @@ struct Program {
   bool hasLineNumbers = false;
   bool trapsEvents = false;  // has ON TIMER, ON KEY...: the VM looks for events
   std::string moduleName;    // the main file's name without extension, upper-cased
+  std::vector<CommonSlot> common;
+  // What CHAIN and RUN build the next program with.
+  const Registry* registry = nullptr;
+  pc::SpeedProfile costs;
 };
 
 // Unaligned loads and stores of the data segment's values.

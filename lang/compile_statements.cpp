@@ -569,19 +569,24 @@ void Compiler::dim(const Stmt& s) {
     if (!d.isArray) {
       if (s.variant == 1) fail(d.pos, "Expected: (");
       if (owner.vars.contains(key) || (d.hasAs && owner.asNames.contains(d.name))) {
+        if (s.variant == 4 && owner.vars.contains(key)) commonScalar(owner.vars[key]);
         if (s.variant == 4 || s.variant == 3) continue;
         fail(d.pos, "Duplicate definition");
       }
-      declareScalar(owner, key, t, fixed, record, d.hasAs, d.name, global);
+      Var& v = declareScalar(owner, key, t, fixed, record, d.hasAs, d.name, global);
+      if (s.variant == 4) commonScalar(v);
       continue;
     }
     ArrayVar* existing = nullptr;
     if (const auto it = owner.arrays.find(key); it != owner.arrays.end()) existing = &it->second;
     if (existing && s.variant != 1) {
-      if (existing->declared && s.variant != 4) fail(d.pos, "Array already dimensioned");
+      // COMMON a() and STATIC a() name the array without bounds: one DIM follows.
+      if (existing->declared && existing->dims >= 0 && s.variant != 4)
+        fail(d.pos, "Array already dimensioned");
     }
     ArrayVar& a =
         existing ? *existing : declareArray(owner, key, t, fixed, record, d.hasAs, d.name, global);
+    if (s.variant == 4) commonArray(a);
     if (d.bounds.empty()) {
       a.declared = true;
       continue;  // COMMON a() or STATIC a(): its DIM comes later

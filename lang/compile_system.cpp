@@ -1,9 +1,11 @@
 // The statements about the program and its surroundings: CLEAR, WIDTH in
-// its forms, LOCK and UNLOCK, ENVIRON, TIME$, TRON and TROFF, SHELL.
+// its forms, LOCK and UNLOCK, ENVIRON, TIME$, TRON and TROFF, SHELL, and
+// CHAIN and RUN with the COMMON variables they pass on.
 #include "basic/files.hpp"
 #include "basic/program.hpp"
 #include "basic/strings.hpp"
 #include "basic/text.hpp"
+#include "lang/chain.hpp"
 #include "lang/compiler_impl.hpp"
 
 namespace mq::lang {
@@ -24,6 +26,29 @@ bool isDeviceName(const std::string& name) {
 }
 
 }  // namespace
+
+void Compiler::commonScalar(const Var& v) {
+  CommonSlot slot;
+  slot.type = v.type;
+  slot.recordType = v.record;
+  if (v.where == Var::GlobalStr) {
+    slot.stringSlot = v.slot;
+  } else {
+    slot.address = v.at;
+    slot.bytes = v.type == Type::Fixed    ? v.fixed
+                 : v.type == Type::Record ? out_.records[v.record].size
+                                          : scalarSize(v.type);
+  }
+  out_.common.push_back(slot);
+}
+
+void Compiler::commonArray(const ArrayVar& a) {
+  CommonSlot slot;
+  slot.type = a.type;
+  slot.recordType = a.record;
+  slot.arraySlot = a.ref.slot;
+  out_.common.push_back(slot);
+}
 
 bool Compiler::systemStatement(const Stmt& s) {
   const std::string& k = s.name;
@@ -104,6 +129,25 @@ bool Compiler::systemStatement(const Stmt& s) {
   } else if (k == "TIME$") {
     a.push_back(text(required(0)));
     emit(ops::statement(std::move(a), [](Vm& vm, Args& x) { basic::SetTime(x[0]->evalStr(vm)); }));
+  } else if (k == "CHAIN") {
+    atMost(1);
+    a.push_back(text(required(0)));
+    emit(ops::statement(std::move(a), [](Vm& vm, Args& x) {
+      std::shared_ptr<const Program> next = loadChained(vm.program(), x[0]->evalStr(vm));
+      throw ChainTo{std::move(next), takeCommon(vm)};
+    }));
+  } else if (k == "RUN") {
+    // RUN [file$]: that program, or this one again, from its start with
+    // the files closed. RUN with a line number is not kept.
+    atMost(1);
+    if (arg(0) && !isStringType(expr(*arg(0))->type)) fail(s.pos, "Advanced feature unavailable");
+    if (arg(0)) a.push_back(text(*arg(0)));
+    emit(ops::statement(std::move(a), [](Vm& vm, Args& x) {
+      std::shared_ptr<const Program> next;
+      if (!x.empty()) next = loadChained(vm.program(), x[0]->evalStr(vm));
+      basic::Close();
+      throw ChainTo{std::move(next), {}};
+    }));
   } else if (k == "TRON" || k == "TROFF") {
     // Line tracing is the development environment's; a program runs on.
     atMost(0);

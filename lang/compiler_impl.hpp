@@ -165,6 +165,8 @@ class Compiler {
   // ---- compile_events.cpp, compile_system.cpp ----
   void eventStatement(const ast::Stmt& s);
   bool systemStatement(const ast::Stmt& s);  // false when s is none of them
+  void commonScalar(const Var& v);             // COMMON: the next slot CHAIN passes on
+  void commonArray(const ArrayVar& a);
 
   // ---- compile_graphics.cpp ----
   bool graphicsStatement(const ast::Stmt& s);  // false when s is no graphics statement

@@ -3,10 +3,13 @@
 
 #include <algorithm>
 
+#include "basic/errors.hpp"
+#include "lang/chain.hpp"
 #include "lang/compiler.hpp"
 #include "lang/lexer.hpp"
 #include "lang/parser.hpp"
 #include "lang/vm.hpp"
+#include "pc/program_exit.hpp"
 #include "pc/run.hpp"
 
 namespace mq::lang {
@@ -80,14 +83,40 @@ std::optional<BuildError> build(const std::string& name, const std::string& text
   if (auto error = parse(tokens, tree))
     return at(source, error->pos.line, error->pos.column, error->message);
   out.moduleName = moduleName(name);
+  out.registry = &registry;
+  out.costs = costs;
   if (auto error = compile(tree, registry, costs, out))
     return at(source, error->pos.line, error->pos.column, error->message);
   return std::nullopt;
 }
 
 void runCompiled(const Program& program) {
-  Vm vm(program, pc::machine());
-  vm.run();
+  // CHAIN and RUN end one program's VM and start the next one's.
+  std::shared_ptr<const Program> held;
+  const Program* current = &program;
+  std::vector<CommonValue> common;
+  while (true) {
+    ChainTo chained;
+    {
+      Vm vm(*current, pc::machine());
+      try {
+        giveCommon(vm, common);
+      } catch (const basic::BasicError& e) {
+        throw pc::ProgramExit{1, basic::errorMessage(e.code) + " in module " + current->moduleName};
+      }
+      try {
+        vm.run();
+        return;
+      } catch (ChainTo& next) {
+        chained = std::move(next);
+      }
+    }
+    if (chained.program) {
+      held = std::move(chained.program);
+      current = held.get();
+    }
+    common = std::move(chained.common);
+  }
 }
 
 }  // namespace mq::lang

@@ -120,6 +120,8 @@ class Parser {
       if (pendingNext_ > 0) return;
       if (endsBlock(t, peek(1))) return;
       if (t.startsLine) lineLabel(block);
+      // A numbered or labelled line may close the block: 100 NEXT, 200 END IF.
+      if (endsBlock(peek(), peek(1))) return;
       if (atEnd()) continue;
       if (topLevel && procedureOrType()) continue;
       statement(block);
@@ -1374,6 +1376,13 @@ class Parser {
         break;
       }
       if (t.kind == Tok::End) fail(kw, "SELECT without END SELECT");
+      // The first CASE's line number or label stands before the SELECT;
+      // the later ones end the clause before them.
+      if (s->cases.empty() && t.startsLine && !t.isKeyword("CASE")) {
+        const size_t labels = block.size();
+        lineLabel(block);
+        if (block.size() != labels) continue;
+      }
       if (!t.isKeyword("CASE")) fail(t, "Expected: CASE");
       take();
       CaseClause clause;

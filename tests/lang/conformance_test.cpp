@@ -145,6 +145,11 @@ const Case kControl[] = {
      "10 PRINT \"a\";\n20 GOSUB 100\n30 GOTO 50\n40 PRINT \"never\"\n50 PRINT \"c\": END\n100 "
      "PRINT \"b\";: RETURN",
      "abc"},
+    {"NumberedLinesCloseBlocks",
+     "10 FOR i = 1 TO 3\n20 IF i = 2 THEN GOTO 40\n30 PRINT i;\n40 NEXT\n50 SELECT CASE i\n60 CASE "
+     "4: PRINT \"four\"\n70 CASE ELSE: PRINT \"else\"\n80 END SELECT\n90 WHILE i > 2: i = i - "
+     "1\n100 WEND: PRINT i",
+     " 1  3 four\n 2"},
     {"OnGotoGosub",
      "FOR i = 1 TO 3: ON i GOSUB a, b, c: NEXT: END\na: PRINT \"A\";: RETURN\nb: PRINT \"B\";: "
      "RETURN\nc: PRINT \"C\";: RETURN",

@@ -1,0 +1,7 @@
+SUB s (
+PRINT (1 +
+FOR i = 1 TO
+IF THEN
+x = "a" + 1
+ON TIMER GOSUB
+END SUB

@@ -1,0 +1,9 @@
+OPEN "T.TXT" FOR OUTPUT AS #1: WIDTH #1, 10
+PRINT #1, "line one, longer than ten": WRITE #1, 1, "two": CLOSE #1
+OPEN "T.TXT" FOR INPUT AS #1
+DO UNTIL EOF(1): LINE INPUT #1, l$: PRINT l$: LOOP: CLOSE
+OPEN "R.DAT" FOR RANDOM AS #2 LEN = 8: FIELD #2, 4 AS a$, 4 AS b$
+LSET a$ = "abcd": PUT #2, 3: GET #2, 1: PRINT LOF(2); LOC(2)
+LOCK #2, 1 TO 3: UNLOCK #2, 1 TO 3: CLOSE
+OPEN "B.DAT" FOR BINARY AS #3: x& = 5: PUT #3, , x&: SEEK #3, 1: GET #3, , y&
+PRINT y&; FREEFILE: CLOSE: KILL "B.DAT": FILES "*.TXT"
