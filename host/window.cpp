@@ -203,19 +203,12 @@ void Window::updateTitle() {
   SDL_SetWindowTitle(window_, title.c_str());
 }
 
-Window::PictureStamp Window::stampOf(const pc::Machine& machine) const {
-  const pc::MouseDriver& mouse = machine.mouse();
-  const bool pointer = mouse.pointerVisible();
-  return {machine.videoChanges(), pointer, pointer ? mouse.x() : 0, pointer ? mouse.y() : 0,
-          blinkFrames_ != 0 ? machine.clock().frameNumber() / blinkFrames_ : 0};
-}
-
 void Window::show(pc::Machine& machine) {
-  if (!redraw_ && rendered_ && stampOf(machine) == shownStamp_) return;
+  if (!redraw_ && rendered_ && stampOf(machine, blinkFrames_) == shownStamp_) return;
   machine.render(frame_);
   rendered_ = true;
   blinkFrames_ = frame_.blinkFrames;
-  shownStamp_ = stampOf(machine);
+  shownStamp_ = stampOf(machine, blinkFrames_);
   const Rect changed = changedPixels(shown_, frame_);
   const bool samePicture = changed.width == 0 || changed.height == 0;
   if (samePicture && !redraw_) return;

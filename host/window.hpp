@@ -34,6 +34,7 @@
 #include <string>
 
 #include "host/pacer.hpp"
+#include "host/picture_stamp.hpp"
 #include "host/presenter.hpp"
 #include "host/screenshot.hpp"
 #include "host/window_input.hpp"
@@ -65,16 +66,6 @@ class Window : public pc::Host {
  private:
   using WallClock = std::chrono::steady_clock;
 
-  // What the picture depends on besides the pixels the machine renders.
-  struct PictureStamp {
-    uint64_t videoChanges = 0;
-    bool pointerShown = false;
-    int pointerX = 0;
-    int pointerY = 0;
-    uint64_t blinkPhase = 0;
-    bool operator==(const PictureStamp&) const = default;
-  };
-
   Window(const WindowSettings& settings, SDL_Window* window, std::unique_ptr<Presenter> presenter);
   void handleEvents(pc::Machine& machine);
   void pollEvents();
@@ -82,7 +73,6 @@ class Window : public pc::Host {
   void pause(pc::Machine& machine);
   void toggleFullscreen();
   void updateTitle();
-  PictureStamp stampOf(const pc::Machine& machine) const;
   bool onlyWaiting(pc::Machine& machine);
   void show(pc::Machine& machine);
   void takeScreenshot(pc::Machine& machine);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/coordinate_mapping.hpp"
+#include "host/frame_changes.hpp"
 #include "pc/machine.hpp"
 #include "pc/program_exit.hpp"
 #include "web/dom_keys.hpp"
@@ -29,8 +30,10 @@ EM_JS(int, takePageEvent, (int* values, char* code, int codeSize), {
   return event.kind;
 });
 
-EM_JS(void, drawToCanvas, (const uint8_t* rgba, int width, int height), {
-  Module.mqDraw(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+// The whole frame's pixels, of which only the rectangle at (x, y) changed.
+EM_JS(void, drawToCanvas, (const uint8_t* rgba, int width, int height, int x, int y, int w, int h), {
+  Module.mqDraw(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height,
+                x, y, w, h);
 });
 
 // The hold time the page set, in seconds after the first frame; negative for none.
@@ -43,8 +46,13 @@ EM_JS(void, reportEmulated, (double seconds), { Module.mqEmulatedSeconds = secon
 
 EM_JS(void, reportHeld, (double seconds), { if (Module.mqHeld) Module.mqHeld(seconds); });
 
-EM_ASYNC_JS(void, waitForAnimationFrame, (), {
-  await new Promise(function(resolve) { requestAnimationFrame(function() { resolve(); }); });
+// Gives the browser its event loop back: until its next animation frame when
+// milliseconds is negative, else for that long.
+EM_ASYNC_JS(void, waitForBrowser, (double milliseconds), {
+  await new Promise(function(resolve) {
+    if (milliseconds < 0) requestAnimationFrame(function() { resolve(); });
+    else setTimeout(resolve, milliseconds);
+  });
 });
 // clang-format on
 
@@ -53,6 +61,13 @@ enum EventKind { kNone = 0, kKey = 1, kModifiers = 2, kMouseMove = 3, kButton = 
 // A program that is never ahead of wall time still lets the page breathe:
 // at most this long between two returns to the browser.
 constexpr double kMaxBusyMs = 50;
+
+// A held run looks at the page's hold this often.
+constexpr double kHoldPollMs = 20;
+constexpr double kNextAnimationFrame = -1;
+
+constexpr size_t kRgbaBytes = 4;
+constexpr uint8_t kOpaque = 255;
 
 uint64_t wallNs() { return static_cast<uint64_t>(emscripten_get_now() * 1e6); }
 
@@ -75,24 +90,33 @@ void CanvasHost::onFrame(pc::Machine& machine) {
     draw(machine);
     reportHeld(static_cast<double>(machine.clock().nowNs() - firstFrameNs_) * 1e-9);
     while (holding(machine)) {
-      waitForAnimationFrame();
+      waitForBrowser(kHoldPollMs);
       takeEvents(machine);
     }
   }
-  if (pacer_.delayNs(machine.clock().nowNs(), wallNs()) > 0 ||
-      emscripten_get_now() - lastYieldMs_ > kMaxBusyMs) {
+  if (delayMs(machine) > 0 || emscripten_get_now() - lastYieldMs_ > kMaxBusyMs) {
     yieldToBrowser(machine);
   }
 }
 
+// A new picture is followed by the browser's next animation frame, which
+// shows it. While the picture stands still, a timer to the moment wall time
+// reaches emulated time is the whole wait: a page that asks for no animation
+// frames costs the browser no frames (a third of the waiting title's cost).
 void CanvasHost::yieldToBrowser(pc::Machine& machine) {
-  draw(machine);
+  const bool drew = draw(machine);
   reportEmulated(machine.clock().seconds());
+  double waitMs = drew ? kNextAnimationFrame : delayMs(machine);
   do {
-    waitForAnimationFrame();
+    waitForBrowser(waitMs);
     takeEvents(machine);
-  } while (pacer_.delayNs(machine.clock().nowNs(), wallNs()) > 0);
+    waitMs = delayMs(machine);
+  } while (waitMs > 0);
   lastYieldMs_ = emscripten_get_now();
+}
+
+double CanvasHost::delayMs(pc::Machine& machine) {
+  return static_cast<double>(pacer_.delayNs(machine.clock().nowNs(), wallNs())) * 1e-6;
 }
 
 bool CanvasHost::holding(pc::Machine& machine) {
@@ -135,22 +159,34 @@ void CanvasHost::takeEvents(pc::Machine& machine) {
   }
 }
 
-void CanvasHost::draw(pc::Machine& machine) {
+// The browser's costs are per frame handed over and per pixel changed: a
+// picture is rendered only when it may have changed, and only the rectangle
+// in which it did is converted and put on the canvas.
+bool CanvasHost::draw(pc::Machine& machine) {
+  if (rendered_ && host::stampOf(machine, blinkFrames_) == shownStamp_) return false;
   machine.render(frame_);
-  // An unchanged picture costs the browser nothing when it is not handed over.
-  if (frame_.width == shown_.width && frame_.height == shown_.height && frame_.rgb == shown_.rgb) {
-    return;
+  rendered_ = true;
+  blinkFrames_ = frame_.blinkFrames;
+  shownStamp_ = host::stampOf(machine, blinkFrames_);
+  const host::Rect changed = host::changedPixels(shown_, frame_);
+  if (changed.width == 0 || changed.height == 0) return false;
+  std::swap(shown_, frame_);
+  const size_t width = static_cast<size_t>(shown_.width);
+  rgba_.resize(width * static_cast<size_t>(shown_.height) * kRgbaBytes);
+  for (int y = changed.y; y < changed.y + changed.height; ++y) {
+    const size_t row = static_cast<size_t>(y) * width;
+    const uint8_t* rgb = shown_.rgb.data() + (row + static_cast<size_t>(changed.x)) * 3;
+    uint8_t* rgba = rgba_.data() + (row + static_cast<size_t>(changed.x)) * kRgbaBytes;
+    for (int x = 0; x < changed.width; ++x, rgb += 3, rgba += kRgbaBytes) {
+      rgba[0] = rgb[0];
+      rgba[1] = rgb[1];
+      rgba[2] = rgb[2];
+      rgba[3] = kOpaque;
+    }
   }
-  shown_ = frame_;
-  const size_t pixels = static_cast<size_t>(frame_.width) * static_cast<size_t>(frame_.height);
-  rgba_.resize(pixels * 4);
-  for (size_t i = 0; i < pixels; ++i) {
-    rgba_[i * 4] = frame_.rgb[i * 3];
-    rgba_[i * 4 + 1] = frame_.rgb[i * 3 + 1];
-    rgba_[i * 4 + 2] = frame_.rgb[i * 3 + 2];
-    rgba_[i * 4 + 3] = 255;
-  }
-  drawToCanvas(rgba_.data(), frame_.width, frame_.height);
+  drawToCanvas(rgba_.data(), shown_.width, shown_.height, changed.x, changed.y, changed.width,
+               changed.height);
+  return true;
 }
 
 }  // namespace mq::web

@@ -63,13 +63,15 @@ const MqFrontEnd = (() => {
       printErr: settings.printErr || (text => console.error(text)),
       mqHoldSeconds: settings.holdSeconds ?? -1,
       mqTakeEvent: () => run.queue.shift(),
-      mqDraw: (pixels, width, height) => {
+      // pixels: the whole frame, a view of the module's memory (no copy);
+      // only the rectangle at (x, y) changed since the last call.
+      mqDraw: (pixels, width, height, x, y, w, h) => {
         if (current !== run) return;
         if (canvas.width !== width || canvas.height !== height) {
           canvas.width = width;
           canvas.height = height;
         }
-        context.putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
+        context.putImageData(new ImageData(pixels, width, height), 0, 0, x, y, w, h);
       },
       mqHeld: seconds => { run.heldAt = seconds; },
       mqEnded: status => {
