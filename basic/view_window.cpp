@@ -82,11 +82,19 @@ Pixel viewOrigin() {
 }
 
 Pixel toPixel(double x, double y) {
+  const ScreenState& s = screenState();
+  if (!s.view.set && !s.window.set) return {Cint(x), Cint(y)};
   const Pixel o = viewOrigin();
   return {o.x + Cint(viewX(x)), o.y + Cint(viewY(y))};
 }
 
 void toLogical(Pixel p, double& x, double& y) {
+  const ScreenState& s = screenState();
+  if (!s.view.set && !s.window.set) {
+    x = p.x;
+    y = p.y;
+    return;
+  }
   const Pixel o = viewOrigin();
   x = worldX(p.x - o.x);
   y = worldY(p.y - o.y);

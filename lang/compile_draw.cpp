@@ -194,6 +194,10 @@ NodePtr Compiler::varptrString(const Expr& e) {
   const unsigned char type = varptrType(p->type);
   return lambda(Type::String, {}, [p, type](Vm& vm, Args&) -> std::string {
     const uint32_t physical = variableAddress(vm, *p);
+    // The three bytes hold an offset in DGROUP only: an element of a far
+    // array cannot be named so.
+    if (physical < kDgroupBase || physical >= kDgroupBase + 0x10000)
+      RaiseError(basic::kErrIllegalFunctionCall);
     const auto offset = static_cast<uint16_t>(physical - kDgroupBase);
     std::string bytes(1, static_cast<char>(type));
     bytes += static_cast<char>(offset & 0xFF);

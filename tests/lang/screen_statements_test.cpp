@@ -146,6 +146,8 @@ const ErrorCase kErrors[] = {
      "Illegal function call in module TEST, source line 2"},
     {"DrawInTextMode", "DRAW \"R5\"", "Illegal function call in module TEST, source line 1"},
     {"DrawTooLarge", "SCREEN 9: DRAW \"R40000\"", "Overflow in module TEST, source line 1"},
+    {"VarptrOfAFarElement", "DIM a%(5)\nx$ = VARPTR$(a%(1))",
+     "Illegal function call in module TEST, source line 2"},
     {"ViewOffTheScreen", "SCREEN 9\nVIEW (0, 0)-(640, 10)",
      "Illegal function call in module TEST, source line 2"},
     {"EmptyWindow", "SCREEN 9\nWINDOW (1, 0)-(1, 5)",
