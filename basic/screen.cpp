@@ -236,6 +236,7 @@ void Cls(Opt what) {
     port.end();
     s.lastX = (box.left + box.right) / 2;
     s.lastY = (box.top + box.bottom) / 2;
+    s.worldKnown = false;
   } else {
     const uint16_t segment = s.activeSegment();
     const uint16_t bytes = pageBytes(*s.mode);
@@ -245,6 +246,7 @@ void Cls(Opt what) {
     }
     s.lastX = s.mode->width / 2;
     s.lastY = s.mode->height / 2;
+    s.worldKnown = false;
   }
   s.row = 1;
   s.column = 1;

@@ -63,9 +63,11 @@ void requireRange(int value, int low, int high) {
   if (value < low || value > high) RaiseError(kErrIllegalFunctionCall);
 }
 
+// The view's centre as the last point, with no world coordinates of its own.
 void centreLastPoint() {
   const Clip c = viewClip();
   setLastPoint({(c.left + c.right) / 2, (c.top + c.bottom) / 2});
+  screenState().worldKnown = false;
 }
 
 }  // namespace
