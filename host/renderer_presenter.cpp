@@ -54,8 +54,8 @@ void RendererPresenter::redraw(const pc::Frame& frame) {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                  size.width, size.height);
     textureSize_ = size;
-    if (texture_ != nullptr) upload(frame, {0, 0, size.width, size.height});
   }
+  if (texture_ != nullptr) upload(frame, {0, 0, size.width, size.height});
   present(size);
 }
 
