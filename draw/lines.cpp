@@ -7,6 +7,7 @@
 #include "draw/lines.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "draw/controller.hpp"
@@ -37,57 +38,120 @@ struct LineWalk : LineTerms {
 
   // The bit mask to the data port, then a read (the latches) and a write.
   [[gnu::always_inline]] void write(uint8_t mask) { pixels(offset, mask); }
-  void stepRow() { offset = static_cast<uint16_t>(offset + rowStep); }
-  template <bool kRight>
-  bool atByteEdge() const {
-    return bit == (kRight ? 0x01 : 0x80);
+  // A write only when `taken` is 1, without a branch where the steps allow.
+  [[gnu::always_inline]] void maybeWrite(uint8_t mask, uint32_t taken) {
+    pixels.maybe(offset, mask, taken);
   }
-  // Moves the pixel bit one to the right or left (when `step`), into the
-  // next or previous byte when it wraps: a rotation, without a branch.
-  template <bool kRight>
-  void stepColumn(bool step = true) {
-    const auto moved = static_cast<uint8_t>(kRight ? (bit >> 1 | bit << 7) : (bit << 1 | bit >> 7));
-    const int wrapped = kRight ? moved >> 7 : -(moved & 1);
-    bit = step ? moved : bit;
-    offset = static_cast<uint16_t>(offset + (step ? wrapped : 0));
+  // `count` pixels down (or up) the column from here, ending below (or
+  // above) the last.
+  [[gnu::always_inline]] void writeColumn(int32_t length) {
+    pixels.column(offset, bit, static_cast<uint32_t>(length), rowStep);
+    offset = static_cast<uint16_t>(offset + length * rowStep);
   }
+  // Moves the pixel bit one to the right or left, into the next or
+  // previous byte when it wraps: a rotation, without a branch.
+  template <bool kRight>
+  void stepColumn() {
+    bit = static_cast<uint8_t>(kRight ? (bit >> 1 | bit << 7) : (bit << 1 | bit >> 7));
+    offset = static_cast<uint16_t>(offset + (kRight ? bit >> 7 : -(bit & 1)));
+  }
+};
+
+// The runs of a Bresenham walk along its major axis, each ending where the
+// walk steps diagonally (run-slice): every run but the first and the last
+// is `whole` or `whole + 1` pixels long, the error at each diagonal step
+// telling which. The first needs one division, the others a comparison.
+class MajorRuns {
+ public:
+  explicit MajorRuns(const LineTerms& t) : twoMinor_(t.straight) {
+    // The walk goes straight while the error is negative: 2 x minor each
+    // step. The error at a diagonal step lies in 0 .. 2 x minor - 1.
+    const int32_t straightSteps = t.error >= 0 ? 0 : (twoMinor_ - 1 - t.error) / twoMinor_;
+    first_ = straightSteps + 1;
+    atDiagonal_ = t.error + straightSteps * twoMinor_;
+    // A diagonal step takes 2 x (major - minor) off the error.
+    whole_ = -t.diagonal / twoMinor_ + 1;
+    rest_ = -t.diagonal % twoMinor_;
+  }
+  int32_t first() const { return first_; }
+  int32_t whole() const { return whole_; }
+  // The diagonal steps of the walk: one for each pixel of the minor axis.
+  int32_t diagonals() const { return twoMinor_ / 2; }
+  // 1 when the next run is whole + 1 pixels long, else 0, found without
+  // a branch; next() its length.
+  [[gnu::always_inline]] int32_t nextExtra() {
+    const int32_t after = atDiagonal_ - rest_;
+    const auto extra = static_cast<int32_t>(static_cast<uint32_t>(after) >> 31);
+    atDiagonal_ = after + (twoMinor_ & -extra);
+    return extra;
+  }
+  [[gnu::always_inline]] int32_t next() { return whole_ + nextExtra(); }
+
+ private:
+  int32_t twoMinor_;
+  int32_t first_ = 1;
+  int32_t atDiagonal_ = 0;
+  int32_t whole_ = 1;
+  int32_t rest_ = 0;
 };
 
 // The walks are forced inline into drawLine, so that the walk and its Bus
 // stay in registers.
 
-// x-major: the pixels of one byte and one row gather into one write. The
-// walk's only branch is the write's; the steps select their terms.
+// x-major: each run lies in one row, one write for each byte it touches
+// with the run's bits in it; kRight walks from bit 7 towards bit 0.
 template <bool kRight, class Walk>
 [[gnu::always_inline]] inline void xMajor(Walk& w) {
-  uint8_t gathered = 0;
+  MajorRuns runs{w};
+  // The pixel's place in its byte, counted from the edge the walk leaves.
+  int32_t place = kRight ? std::countl_zero(w.bit) : std::countr_zero(w.bit);
+  int32_t left = w.count;
+  int32_t run = runs.first();
   for (;;) {
-    gathered |= w.bit;
-    if (--w.count == 0) break;
-    const bool diagonal = w.error >= 0;
-    if (diagonal || w.template atByteEdge<kRight>()) {
-      w.write(gathered);
-      gathered = 0;
+    run = std::min(run, left);
+    left -= run;
+    int32_t end = place + run;
+    auto bits = static_cast<uint8_t>(kRight ? 0xFFu >> place : 0xFFu << place);
+    while (end > 8) {
+      w.write(bits);
+      w.offset = static_cast<uint16_t>(w.offset + (kRight ? 1 : -1));
+      bits = kAllBits;
+      end -= 8;
     }
-    w.template stepColumn<kRight>();
-    w.offset = static_cast<uint16_t>(w.offset + (diagonal ? w.rowStep : 0));
-    w.error += diagonal ? w.diagonal : w.straight;
+    w.write(static_cast<uint8_t>(bits & (kRight ? 0xFF00u >> end : 0xFFu >> (8 - end))));
+    if (left == 0) return;
+    // The diagonal step: the next pixel, one row on.
+    w.offset = static_cast<uint16_t>(w.offset + (end == 8 ? (kRight ? 1 : -1) : 0) + w.rowStep);
+    place = end & 7;
+    run = runs.next();
   }
-  w.write(gathered);
 }
 
-// y-major: every step changes row, one write per pixel; no branch but the
-// loop's.
+// y-major: each run lies in one column, one write per pixel. The runs
+// between the first and the last take their `whole` pixels in a loop of
+// fixed length and the one more pixel a longer run has as a step taken or
+// not, so that the walk's branches do not depend on the line's slope.
 template <bool kRight, class Walk>
 [[gnu::always_inline]] inline void yMajor(Walk& w) {
-  for (;;) {
-    w.write(w.bit);
-    if (--w.count == 0) return;
-    const bool diagonal = w.error >= 0;
-    w.template stepColumn<kRight>(diagonal);
-    w.error += diagonal ? w.diagonal : w.straight;
-    w.stepRow();
+  MajorRuns runs{w};
+  auto columnRun = [&w](int32_t pixels) {
+    w.writeColumn(pixels);
+    w.template stepColumn<kRight>();
+  };
+  // A run ends at each of the walk's diagonal steps, one for each pixel of
+  // the minor axis: the first run, the runs between, then the last, which
+  // takes what is left.
+  int32_t left = w.count - runs.first();
+  columnRun(runs.first());
+  for (int32_t between = runs.diagonals() - 1; between > 0; --between) {
+    const int32_t extra = runs.nextExtra();
+    w.writeColumn(runs.whole());
+    w.maybeWrite(w.bit, static_cast<uint32_t>(extra));
+    w.offset = static_cast<uint16_t>(w.offset + (w.rowStep & -extra));
+    w.template stepColumn<kRight>();
+    left -= runs.whole() + extra;
   }
+  w.writeColumn(left);
 }
 
 // Horizontal, rightward from the start point: the partial first byte, whole
@@ -114,10 +178,7 @@ template <class Walk>
 
 template <class Walk>
 [[gnu::always_inline]] inline void vertical(Walk& w) {
-  for (; w.count > 0; --w.count) {
-    w.write(w.bit);
-    w.stepRow();
-  }
+  w.writeColumn(w.count);
 }
 
 void setUpController(pc::Bus& m, int16_t colour) {

@@ -221,6 +221,8 @@ class Bus {
 //   pc::Bus::MaskedWrites pixels{bus, 0xA000, 0xFF};
 //   pixels(offset, 0x80);                         // one step
 //   pixels.serve(steps, low, high, [&](auto& step) { step(offset, 0x80); ... });
+//   step.maybe(offset, 0x40, taken);              // a step only when `taken` is 1
+//   step.column(offset, 0x20, 5, 80);             // 5 steps, 80 bytes apart
 //
 // serve() runs a routine's walk over at most `steps` steps at offsets from
 // `low` to `high` of the segment (as plain integers: the walk does not wrap
@@ -231,56 +233,58 @@ class Bus {
 // once; else the walk goes step by step, each checked: a step inside the
 // planes with no event due in it is served from registers too, every other
 // one access by access. Call finish() (or end the run) before using the Bus
-// directly again.
+// directly again. A walk's step that depends on its data goes through
+// maybe(): inside a stretch served at once it is served without a branch
+// (when not taken, a read and write of the byte that changes nothing and is
+// neither counted nor charged), so it may name only an offset within the
+// stretch's and must be followed by a step that is taken.
 class Bus::MaskedWrites {
  public:
   MaskedWrites(Bus& bus, uint16_t segment, uint8_t value)
-      : bus_(bus),
-        segment_(segment),
-        value_(value),
-        stepNs_(bus.portNs_ + uint64_t{2} * bus.videoByteNs_),
-        windowBase_((uint32_t{segment} << 4) - video::kPlanarWindow),
-        reachesPlanes_(bus.planes().mapped() &&
-                       (uint32_t{segment} << 4) + 0xFFFFu <= kAddressMask) {}
+      : steps_{&bus,
+               segment,
+               value,
+               bus.planes().mapped() && (uint32_t{segment} << 4) + 0xFFFFu <= kAddressMask,
+               (uint32_t{segment} << 4) - video::kPlanarWindow,
+               bus.portNs_ + uint64_t{2} * bus.videoByteNs_} {}
   ~MaskedWrites() { finish(); }
   MaskedWrites(const MaskedWrites&) = delete;
   MaskedWrites& operator=(const MaskedWrites&) = delete;
 
   // Hands the latches, the bit mask and the time of the steps served so
   // far back to the planes and the Bus, which may then be used again.
-  [[gnu::always_inline]] void finish() {
-    const uint64_t served = stretch_ - room_;
-    if (served == 0) return;
-    bus_.planes().endMaskedWrites(writes_);
-    bus_.pending_ += served * stepNs_;
-    stretch_ = room_;
-  }
+  [[gnu::always_inline]] void finish() { steps_.finish(); }
 
   // One step, checked.
-  [[gnu::always_inline]] void operator()(uint16_t offset, uint8_t mask) {
-    const uint32_t planeOffset = windowBase_ + offset;
-    // No room while the segment does not reach the planes.
-    if (room_ != 0 && planeOffset < video::kPlaneSize) [[likely]] {
-      --room_;
-      writes_(static_cast<uint16_t>(planeOffset), mask);
-      return;
-    }
-    finish();
-    stepAccessByAccess(bus_, segment_, offset, mask, value_);
-    begin();
+  [[gnu::always_inline]] void operator()(uint16_t offset, uint8_t mask) { steps_(offset, mask); }
+  [[gnu::always_inline]] void maybe(uint16_t offset, uint8_t mask, uint32_t taken) {
+    steps_.maybe(offset, mask, taken);
+  }
+  // `count` steps with one mask, from `offset` on by `stride` (the offsets
+  // wrapping within the segment).
+  [[gnu::always_inline]] void column(uint16_t offset, uint8_t mask, uint32_t count,
+                                     int16_t stride) {
+    steps_.column(offset, mask, count, stride);
   }
 
   template <class Walk>
   [[gnu::always_inline]] void serve(uint32_t steps, int32_t low, int32_t high, Walk&& walk) {
     if (!servesAtOnce(steps, low, high)) {
-      walk(*this);
+      // A copy the walk keeps in registers, its first stretch claimed.
+      Checked checked = steps_;
+      checked.inside = inPlanes(low, high);
+      checked.restart();
+      walk(checked);
+      steps_ = checked;
+      steps_.inside = false;
       return;
     }
     finish();
-    Unchecked unchecked{bus_.planes().maskedWrites(), windowBase_};
+    Bus& bus = *steps_.bus;
+    Unchecked unchecked{bus.planes().maskedWrites(), steps_.windowBase};
     walk(unchecked);
-    bus_.planes().endMaskedWrites(unchecked.writes);
-    bus_.pending_ += unchecked.served * stepNs_;
+    bus.planes().endMaskedWrites(unchecked.writes);
+    bus.pending_ += unchecked.served * steps_.stepNs;
   }
 
  private:
@@ -293,49 +297,124 @@ class Bus::MaskedWrites {
       ++served;
       writes(static_cast<uint16_t>(windowBase + offset), mask);
     }
+    // Not taken, the write has no bits: the byte stays, and the latches
+    // and bit mask it leaves are the next step's to set.
+    [[gnu::always_inline]] void maybe(uint16_t offset, uint8_t mask, uint32_t taken) {
+      served += taken;
+      writes(static_cast<uint16_t>(windowBase + offset), static_cast<uint8_t>(mask & -taken));
+    }
+    // Inside the stretch the offsets do not wrap.
+    [[gnu::always_inline]] void column(uint16_t offset, uint8_t mask, uint32_t count,
+                                       int16_t stride) {
+      if (count == 0) return;
+      served += count;
+      writes.column(windowBase + offset, mask, count, stride);
+    }
   };
 
-  bool servesAtOnce(uint32_t steps, int32_t low, int32_t high) const {
-    if (!reachesPlanes_ || !bus_.planes().servesMaskedWrites()) return false;
-    if (low < 0 || high > 0xFFFF) return false;
+  // Steps checked one by one: each inside the planes and the stretch that
+  // fits before the next event is served from registers, any other one
+  // access by access. Passed by value to the step that leaves the
+  // registers, so that a walk keeps it in registers throughout.
+  struct Checked {
+    Bus* bus;
+    uint16_t segment;
+    uint8_t value;
+    // False when the segment's offsets do not reach the planes the simple
+    // way (the window not shown, or the physical address wrapping at 1 MB
+    // within the segment).
+    bool reachesPlanes;
+    uint32_t windowBase;  // the planes' offset of segment:0, modulo 2^32
+    uint64_t stepNs;
+    // True while the walk's offsets are known to stay inside the planes
+    // without wrapping.
+    bool inside = false;
+    video::MaskedConstantWrites writes{};
+    // The stretch: none until the first step asks for one.
+    uint32_t room = 0;
+    uint32_t stretch = 0;  // the room at the stretch's start
+
+    [[gnu::always_inline]] void operator()(uint16_t offset, uint8_t mask) {
+      const uint32_t planeOffset = windowBase + offset;
+      // No room while the segment does not reach the planes.
+      if (room != 0 && planeOffset < video::kPlaneSize) [[likely]] {
+        --room;
+        writes(static_cast<uint16_t>(planeOffset), mask);
+        return;
+      }
+      *this = stepAccessByAccess(*this, offset, mask);
+    }
+    [[gnu::always_inline]] void maybe(uint16_t offset, uint8_t mask, uint32_t taken) {
+      if (taken != 0) (*this)(offset, mask);
+    }
+    [[gnu::always_inline]] void column(uint16_t offset, uint8_t mask, uint32_t count,
+                                       int16_t stride) {
+      if (inside && count != 0) {
+        // The stretch's part at once; only a step where an event falls
+        // goes one by one.
+        const uint32_t now = std::min(count, room);
+        if (now != 0) {
+          writes.column(windowBase + offset, mask, now, stride);
+          room -= now;
+          count -= now;
+          offset = static_cast<uint16_t>(offset + static_cast<int32_t>(now) * stride);
+        }
+      }
+      for (; count > 0; --count) {
+        (*this)(offset, mask);
+        offset = static_cast<uint16_t>(offset + stride);
+      }
+    }
+
+    [[gnu::always_inline]] void finish() {
+      const uint64_t served = stretch - room;
+      if (served == 0) return;
+      bus->planes().endMaskedWrites(writes);
+      bus->pending_ += served * stepNs;
+      stretch = room;
+    }
+    // The stretch of steps that fits before the next event.
+    [[gnu::always_inline]] void begin() {
+      stretch = room = 0;
+      if (!reachesPlanes || !bus->planes().servesMaskedWrites()) return;
+      if (bus->pending_ >= bus->budget_) return;
+      const uint64_t steps = stepNs == 0 ? UINT32_MAX : (bus->budget_ - bus->pending_ - 1) / stepNs;
+      stretch = room = static_cast<uint32_t>(std::min<uint64_t>(steps, UINT32_MAX));
+      writes = bus->planes().maskedWrites();
+    }
+    void restart() {
+      finish();
+      begin();
+    }
+  };
+
+  // Out of line, so that the steps themselves never leave registers.
+  [[gnu::noinline]] static Checked stepAccessByAccess(Checked steps, uint16_t offset,
+                                                      uint8_t mask) {
+    steps.finish();
+    steps.bus->out(video::kGcDataPort, mask);
+    steps.bus->readThenWrite(steps.segment, offset, steps.value);
+    steps.begin();
+    return steps;
+  }
+
+  // True when the offsets from `low` to `high` reach the planes without
+  // wrapping within the segment.
+  bool inPlanes(int32_t low, int32_t high) const {
+    if (!steps_.reachesPlanes || low < 0 || high > 0xFFFF) return false;
     // The offsets in the planes, from the start of the window.
-    const int64_t segmentStart = int64_t{segment_} << 4;
+    const int64_t segmentStart = int64_t{steps_.segment} << 4;
     const int64_t first = segmentStart + low - video::kPlanarWindow;
     const int64_t last = segmentStart + high - video::kPlanarWindow;
-    if (first < 0 || last >= int64_t{video::kPlaneSize}) return false;
-    return bus_.pending_ + steps * stepNs_ < bus_.budget_;
+    return first >= 0 && last < int64_t{video::kPlaneSize};
+  }
+  bool servesAtOnce(uint32_t steps, int32_t low, int32_t high) const {
+    const Bus& bus = *steps_.bus;
+    if (!steps_.bus->planes().servesMaskedWrites() || !inPlanes(low, high)) return false;
+    return bus.pending_ + steps * steps_.stepNs < bus.budget_;
   }
 
-  // Out of line, so that the run itself never leaves registers.
-  [[gnu::noinline]] static void stepAccessByAccess(Bus& bus, uint16_t segment, uint16_t offset,
-                                                   uint8_t mask, uint8_t value) {
-    bus.out(video::kGcDataPort, mask);
-    bus.readThenWrite(segment, offset, value);
-  }
-
-  // The stretch of checked steps that fits before the next event.
-  [[gnu::always_inline]] void begin() {
-    stretch_ = room_ = 0;
-    if (!reachesPlanes_ || !bus_.planes().servesMaskedWrites()) return;
-    if (bus_.pending_ >= bus_.budget_) return;
-    const uint64_t steps = stepNs_ == 0 ? UINT32_MAX : (bus_.budget_ - bus_.pending_ - 1) / stepNs_;
-    stretch_ = room_ = static_cast<uint32_t>(std::min<uint64_t>(steps, UINT32_MAX));
-    writes_ = bus_.planes().maskedWrites();
-  }
-
-  Bus& bus_;
-  const uint16_t segment_;
-  const uint8_t value_;
-  const uint64_t stepNs_;
-  // The planes' offset of segment:0 (modulo 2^32); false when the
-  // segment's offsets do not reach them the simple way (the window not
-  // shown, or the physical address wrapping at 1 MB within the segment).
-  const uint32_t windowBase_;
-  const bool reachesPlanes_;
-  // The checked steps' stretch: none until the first step asks for one.
-  uint32_t room_ = 0;
-  uint32_t stretch_ = 0;  // the room at the stretch's start
-  video::MaskedConstantWrites writes_;
+  Checked steps_;
 };
 
 }  // namespace mq::pc

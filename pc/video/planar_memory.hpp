@@ -118,6 +118,26 @@ struct MaskedConstantWrites {
     latches = cells[offset];
     cells[offset] = latches ^ (replicate(mask) & ((latches & changing) ^ flip));
   }
+  // `count` (at least one) steps with one mask, `stride` cells apart from
+  // `offset`, all inside the planes: a column of pixels.
+  [[gnu::always_inline]] void column(uint32_t offset, uint8_t mask, uint32_t count,
+                                     int32_t stride) {
+    const uint32_t bits = replicate(mask);
+    const uint32_t changed = bits & changing;
+    const uint32_t flipped = bits & flip;
+    uint32_t* cell = cells + offset;
+    auto step = [&] {
+      latches = *cell;
+      *cell = latches ^ ((latches & changed) ^ flipped);
+      cell += stride;
+    };
+    if (count & 1) step();
+    for (count >>= 1; count != 0; --count) {
+      step();
+      step();
+    }
+    bitMask = mask;
+  }
 };
 
 class PlanarMemory {

@@ -1,11 +1,16 @@
 // LineVE, FilledBoxVE and BoxVE: Bresenham pixel sets against a reference
-// walk, the gathered writes, XOR restoring, and the controller left behind.
+// walk, the gathered writes, the whole bus traffic (picture, latches, time,
+// frames) against the walk's steps taken one by one on the machine, XOR
+// restoring, and the controller left behind.
 #include "draw/lines.hpp"
 
 #include <cstdlib>
+#include <vector>
 
 #include "draw/pixels.hpp"
+#include "pc/video/card.hpp"
 #include "tests/draw/draw_fixture.hpp"
+#include "video/vga_ports.hpp"
 
 namespace mq::draw {
 namespace {
@@ -16,8 +21,10 @@ using testing::Traffic;
 
 // The plain Bresenham walk from the first point: a step along the major
 // axis each time, along the minor one too when the error is >= 0; x-major
-// when |dx| >= |dy|.
-PixelSet referenceLine(int x1, int y1, int x2, int y2) {
+// when |dx| >= |dy|. pixel() at each pixel, then move(sx, sy) with the
+// step's signs (0 where it does not move).
+template <class Pixel, class Move>
+void bresenham(int x1, int y1, int x2, int y2, Pixel pixel, Move move) {
   const int sx = x2 < x1 ? -1 : 1;
   const int sy = y2 < y1 ? -1 : 1;
   const int adx = std::abs(x2 - x1);
@@ -26,24 +33,160 @@ PixelSet referenceLine(int x1, int y1, int x2, int y2) {
   const int major = xMajor ? adx : ady;
   const int minor = xMajor ? ady : adx;
   int error = 2 * minor - major;
+  for (int i = 0; i <= major; ++i) {
+    pixel();
+    const bool diagonal = error >= 0;
+    error += diagonal ? 2 * minor - 2 * major : 2 * minor;
+    move(diagonal || xMajor ? sx : 0, diagonal || !xMajor ? sy : 0);
+  }
+}
+
+PixelSet referenceLine(int x1, int y1, int x2, int y2) {
   PixelSet pixels;
   int x = x1;
   int y = y1;
-  for (int i = 0; i <= major; ++i) {
-    pixels.insert({x, y});
-    if (error >= 0) {
-      x += sx;
-      y += sy;
-      error += 2 * minor - 2 * major;
-    } else {
-      (xMajor ? x : y) += xMajor ? sx : sy;
-      error += 2 * minor;
-    }
-  }
+  bresenham(
+      x1, y1, x2, y2,
+      [&] {
+        pixels.insert({x, y});
+      },
+      [&](int sx, int sy) {
+        x += sx;
+        y += sy;
+      });
   return pixels;
 }
 
 class LinesTest : public DrawTest {};
+
+// LineVE's pixel steps as the period routine takes them: the Bresenham walk
+// pixel by pixel from the first point (a horizontal line from its left
+// end), the byte offset following the pixel with 16-bit wrap, the pixels
+// of one byte in a row gathered into one step.
+struct Step {
+  uint16_t offset;
+  uint8_t mask;
+};
+std::vector<Step> referenceSteps(int x1, int y1, int x2, int y2) {
+  if (y1 == y2 && x2 < x1) std::swap(x1, x2);
+  auto offset =
+      static_cast<uint16_t>(static_cast<uint16_t>(y1) * 80 + (static_cast<uint16_t>(x1) >> 3));
+  auto bit = static_cast<uint8_t>(0x80 >> (x1 & 7));
+  std::vector<Step> steps;
+  auto pixel = [&] {
+    if (!steps.empty() && steps.back().offset == offset) {
+      steps.back().mask |= bit;
+    } else {
+      steps.push_back({offset, bit});
+    }
+  };
+  auto move = [&](int sx, int sy) {
+    if (sx > 0) {
+      bit = bit == 0x01 ? 0x80 : static_cast<uint8_t>(bit >> 1);
+      if (bit == 0x80) ++offset;
+    } else if (sx < 0) {
+      bit = bit == 0x80 ? 0x01 : static_cast<uint8_t>(bit << 1);
+      if (bit == 0x01) --offset;
+    }
+    offset = static_cast<uint16_t>(offset + 80 * sy);
+  };
+  bresenham(x1, y1, x2, y2, pixel, move);
+  return steps;
+}
+
+// The steps on the machine, access by access, between LineVE's set-up and
+// its restore.
+void referenceLine(pc::Machine& m, uint16_t segment, int x1, int y1, int x2, int y2,
+                   int16_t colour) {
+  using namespace video;
+  m.chargeRoutineCall();
+  gcWrite(m, GcMode, 0);
+  gcWrite(m, GcSetReset, static_cast<uint8_t>(colour));
+  gcWrite(m, GcDataRotate, static_cast<uint8_t>(colour >> 8));
+  gcWrite(m, GcEnableSetReset, 0x0F);
+  m.out(kGcIndexPort, GcBitMask);
+  for (const Step& s : referenceSteps(x1, y1, x2, y2)) {
+    m.out(kGcDataPort, s.mask);
+    (void)m.read(segment, s.offset);
+    m.write(segment, s.offset, 0xFF);
+  }
+  gcWrite(m, GcEnableSetReset, 0);
+  gcWrite(m, GcDataRotate, 0);
+  gcWrite(m, GcBitMask, 0xFF);
+}
+
+struct FrameLog : pc::Host {
+  std::vector<uint64_t> at;
+  void onFrame(pc::Machine& machine) override { at.push_back(machine.clock().nowNs()); }
+};
+
+// A machine in the 640 x 350 mode with a random picture in all 64 KB.
+struct LineRig {
+  pc::Machine machine{pc::Profile::named("vga")};
+  FrameLog frames;
+  LineRig() {
+    pc::Regs regs;
+    regs.ax = 0x0010;
+    machine.int86(0x10, regs);
+    std::mt19937 random(11);
+    for (uint32_t i = 0; i < 0x10000; ++i)
+      machine.video().impl().planar.setCell(static_cast<uint16_t>(i),
+                                            static_cast<uint32_t>(random()));
+    machine.setHost(&frames);
+  }
+};
+
+TEST(LineSteps, EveryLineMatchesItsStepsTakenOneByOneOnTheMachine) {
+  struct Line {
+    int16_t x1, y1, x2, y2;
+  };
+  std::vector<Line> lines = {
+      {0, 0, 639, 120},  {639, 5, 0, 125},   {0, 349, 639, 0}, {639, 349, 0, 200},
+      {10, 0, 100, 349}, {100, 349, 10, 0},  {0, 0, 639, 349}, {320, 0, 321, 349},
+      {-14, 3, 700, 40}, {700, 0, -20, 349}, {3, -5, 9, 360},  {600, 340, 650, 420},
+      {0, 10, 639, 10},  {639, 11, 0, 11},   {5, 0, 5, 349},   {7, 7, 7, 7},
+      {0, 0, 16, 8},     {16, 9, 0, 17},     {2, 30, 30, 2},   {30, 60, 2, 32},
+  };
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> x(-20, 660), y(-10, 360), near(-40, 40);
+  for (int i = 0; i < 600; ++i) {
+    const auto x1 = static_cast<int16_t>(x(random)), y1 = static_cast<int16_t>(y(random));
+    if (i % 3 == 0) {  // short ones, where one byte or row holds several steps
+      lines.push_back({x1, y1, static_cast<int16_t>(x1 + near(random)),
+                       static_cast<int16_t>(y1 + near(random))});
+    } else {
+      lines.push_back({x1, y1, static_cast<int16_t>(x(random)), static_cast<int16_t>(y(random))});
+    }
+  }
+  LineRig ours, reference;
+  pc::Run run{ours.machine};
+  pc::RunScope scope{run};
+  const auto& a = ours.machine.video().impl().planar;
+  const auto& b = reference.machine.video().impl().planar;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const Line& l = lines[i];
+    // Every function; page 1 now and then, whose window ends at row 409.
+    const auto colour = static_cast<int16_t>((i % 4) << 11 | (i * 7) % 16);
+    const uint16_t segment = i % 5 == 4 ? 0xA800 : 0xA000;
+    video::lowLevel().DrawSegVE = segment;
+    LineVE(l.x1, l.y1, l.x2, l.y2, colour);
+    referenceLine(reference.machine, segment, l.x1, l.y1, l.x2, l.y2, colour);
+    ASSERT_EQ(ours.machine.clock().nowNs(), reference.machine.clock().nowNs())
+        << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2;
+    ASSERT_EQ(a.latches(), b.latches()) << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2;
+  }
+  EXPECT_EQ(ours.frames.at, reference.frames.at);
+  EXPECT_GT(ours.frames.at.size(), 10u);
+  int differing = 0;
+  for (uint32_t i = 0; i < 0x10000; ++i)
+    differing += a.cell(static_cast<uint16_t>(i)) != b.cell(static_cast<uint16_t>(i));
+  EXPECT_EQ(differing, 0);
+  for (uint8_t index = 0; index < 9; ++index) {
+    ours.machine.out(0x3CE, index);
+    reference.machine.out(0x3CE, index);
+    EXPECT_EQ(ours.machine.in(0x3CF), reference.machine.in(0x3CF)) << int{index};
+  }
+}
 
 TEST_F(LinesTest, GivenLinesSetTheirBresenhamPixels) {
   struct Case {

@@ -1,9 +1,9 @@
 // pc::Bus against the machine's own accesses: the same planes, latches,
 // memory and registers afterwards, the same emulated time, and the host's
 // frames at the same moments, for every kind of access a Bus serves itself
-// or hands on, read-modify-writes, drawing's pixel steps one by one and in
-// stretches, string loads and stores, and string moves across window edges,
-// offset wraps, system memory and overlapping ranges.
+// or hands on, read-modify-writes, drawing's pixel steps one by one, in
+// columns, not taken and in stretches, string loads and stores, and string moves across window
+// edges, offset wraps, system memory and overlapping ranges.
 #include "pc/bus.hpp"
 
 #include <gtest/gtest.h>
@@ -130,16 +130,40 @@ void moveTraffic(Access& bus) {
   }
 }
 
-// Drawing's pixel steps: the bit mask OUT, then a read and a write.
+// Drawing's pixel steps: the bit mask OUT, then a read and a write; on a
+// Bus some come as columns (`count` steps `stride` bytes apart) or as steps
+// not taken.
 struct Step {
   uint16_t offset;
   uint8_t mask;
+  uint32_t count = 1;
+  int16_t stride = 0;
+  bool taken = true;
 };
 void pixelSteps(Machine& m, uint16_t segment, const std::vector<Step>& steps) {
   for (const Step& s : steps) {
-    m.out(0x3CF, s.mask);
-    (void)m.read(segment, s.offset);
-    m.write(segment, s.offset, 0xFF);
+    if (!s.taken) continue;
+    for (uint32_t i = 0; i < s.count; ++i) {
+      const auto offset = static_cast<uint16_t>(s.offset + static_cast<int>(i) * s.stride);
+      m.out(0x3CF, s.mask);
+      (void)m.read(segment, offset);
+      m.write(segment, offset, 0xFF);
+    }
+  }
+}
+// Single steps alternate between a call and a step that may be taken.
+template <class Pixels>
+void takeSteps(Pixels& pixels, const std::vector<Step>& steps) {
+  for (const Step& s : steps) {
+    if (!s.taken) {
+      pixels.maybe(s.offset, s.mask, 0);
+    } else if (s.count > 1) {
+      pixels.column(s.offset, s.mask, s.count, s.stride);
+    } else if (s.offset % 2 == 0) {
+      pixels(s.offset, s.mask);
+    } else {
+      pixels.maybe(s.offset, s.mask, 1);
+    }
   }
 }
 // On a Bus: one at a time, checked, or as one stretch claimed to stay
@@ -147,24 +171,26 @@ void pixelSteps(Machine& m, uint16_t segment, const std::vector<Step>& steps) {
 void pixelSteps(Bus& bus, uint16_t segment, const std::vector<Step>& steps) {
   Bus::MaskedWrites pixels{bus, segment, 0xFF};
   if (steps.size() % 2 == 0) {
-    for (const Step& s : steps) pixels(s.offset, s.mask);
+    takeSteps(pixels, steps);
     return;
   }
   int32_t low = 0xFFFF, high = 0;
+  uint32_t count = 0;
   for (const Step& s : steps) {
-    low = std::min<int32_t>(low, s.offset);
-    high = std::max<int32_t>(high, s.offset);
+    const int32_t end = s.offset + static_cast<int32_t>(s.count - 1) * s.stride;
+    low = std::min({low, int32_t{s.offset}, end});
+    high = std::max({high, int32_t{s.offset}, end});
+    count += s.taken ? s.count : 0;
   }
-  pixels.serve(static_cast<uint32_t>(steps.size()), low, high, [&](auto& step) {
-    for (const Step& s : steps) step(s.offset, s.mask);
-  });
+  pixels.serve(count, low, high, [&](auto& step) { takeSteps(step, steps); });
 }
 
 // Line-like runs of steps in the modes lines draw in (write mode 0 with
 // set/reset in every plane, each function, a map mask) and in others the
 // stretches do not serve (write mode 2, the bit mask not selected), on
 // both pages, off the window's end, in system memory, and long enough to
-// pass several frames and ticks, so that stretches meet events.
+// pass several frames and ticks, so that stretches meet events; every
+// fourth run in columns up or down and steps not taken between them.
 template <class Access>
 void pixelStepTraffic(Access& bus) {
   std::vector<Step> steps;
@@ -174,9 +200,31 @@ void pixelStepTraffic(Access& bus) {
                                                            : 20 + run % 41);
     const auto start = static_cast<uint16_t>(run * 977);
     steps.clear();
-    for (size_t i = 0; i < length; ++i) {
-      steps.push_back({static_cast<uint16_t>(start + i * (run % 3 == 0 ? 80 : 1)),
-                       static_cast<uint8_t>(0x80 >> (i % 8) | (run % 5 == 0 ? 0x0F : 0))});
+    if (run % 4 == 1) {
+      // Down and up again in turn over the same rows, a byte further on
+      // each time, with a step not taken just past the end of each column;
+      // the offsets do not wrap.
+      auto offset = static_cast<uint16_t>(80 + run * 977 % 0xE000);
+      int16_t stride = run % 16 < 8 ? 80 : -80;
+      if (stride < 0) offset = static_cast<uint16_t>(offset + 8 * 80);
+      for (size_t i = 0; i < length; i += 8) {
+        const auto count = static_cast<uint32_t>(1 + (i / 16 + run) % 7);
+        const auto mask = static_cast<uint8_t>(0x80 >> (i % 8));
+        steps.push_back({offset, mask, count, stride});
+        offset = static_cast<uint16_t>(offset + static_cast<int>(count) * stride);
+        steps.push_back({offset, mask, 1, 0, false});
+        offset = static_cast<uint16_t>(offset + 1);
+        stride = static_cast<int16_t>(-stride);
+        offset = static_cast<uint16_t>(offset + stride);
+      }
+      steps.back().taken = true;  // the last one is
+      // Served as a stretch or checked step by step, in turn.
+      if (steps.size() % 2 != (run % 8 == 1 ? 1u : 0u)) steps.push_back({offset, 0x01});
+    } else {
+      for (size_t i = 0; i < length; ++i) {
+        steps.push_back({static_cast<uint16_t>(start + i * (run % 3 == 0 ? 80 : 1)),
+                         static_cast<uint8_t>(0x80 >> (i % 8) | (run % 5 == 0 ? 0x0F : 0))});
+      }
     }
     if (run % 50 == 0) {
       bus.outw(0x3C4, static_cast<uint16_t>(0x0002 | (run % 4 == 0 ? 0x0F00 : 0x0500)));
