@@ -4,10 +4,13 @@
 // row plane by plane, a bit a pixel; the CGA and Hercules modes pack the
 // pixels of a row (two bits or one); SCREEN 13 keeps a byte a pixel. Every
 // row starts on a byte. PUT combines the stored pixels with the screen's by
-// PSET, PRESET, AND, OR or XOR.
+// PSET, PRESET, AND, OR or XOR. The planar modes move a plane's bytes at a
+// time through the graphics controller, its function doing the combining,
+// as the period's run time did; the others go pixel by pixel.
 // Depends on: basic/pixels, basic/screen_state, basic/errors.
 #include <algorithm>
-#include <utility>
+#include <bit>
+#include <vector>
 
 #include "basic/errors.hpp"
 #include "basic/graphics.hpp"
@@ -81,6 +84,20 @@ int combine(PutAction action, int stored, int shown, int highest) {
   return stored;
 }
 
+// The graphics controller's function for an action: replace, AND, OR, XOR.
+int controllerFunction(PutAction action) {
+  switch (action) {
+    case PutAction::And:
+      return 1;
+    case PutAction::Or:
+      return 2;
+    case PutAction::Xor:
+      return 3;
+    default:
+      return 0;
+  }
+}
+
 void requireInView(const detail::Clip& clip, Pixel p) {
   if (!clip.contains(p.x, p.y)) RaiseError(kErrIllegalFunctionCall);
 }
@@ -116,8 +133,18 @@ void GetImage(Coord from, Coord to, std::span<uint8_t> array) {
   std::fill(array.begin() + kHeaderBytes, array.begin() + bytes, 0);
   const size_t rowStride = static_cast<size_t>(rowBytes(shape, width) * shape.planes);
   const int valueMask = (1 << shape.bits) - 1;
+  const bool planar = port.planesOf(0) != 0;
   for (int y = 0; y < height; ++y) {
     const size_t row = kHeaderBytes + rowStride * static_cast<size_t>(y);
+    if (planar) {
+      // A plane's bits for the whole row at once, from its lowest plane.
+      for (int plane = 0; plane < shape.planes; ++plane) {
+        const int hardware = std::countr_zero(port.planesOf(plane));
+        port.readPlaneRow(top + y, left, width, hardware,
+                          &array[row + static_cast<size_t>(plane * rowBytes(shape, width))]);
+      }
+      continue;
+    }
     for (int x = 0; x < width; ++x) {
       const int colour = port.read(left + x, top + y);
       for (int plane = 0; plane < shape.planes; ++plane) {
@@ -146,9 +173,25 @@ void PutImage(Coord at, std::span<const uint8_t> array, PutAction action) {
   const size_t rowStride = static_cast<size_t>(rowBytes(shape, width) * shape.planes);
   const int valueMask = (1 << shape.bits) - 1;
   const int highest = port.mode().colours - 1;
+  const bool planar = port.planesOf(0) != 0;
+  std::vector<uint8_t> inverted;
   port.begin();
   for (int y = 0; y < height; ++y) {
     const size_t row = kHeaderBytes + rowStride * static_cast<size_t>(y);
+    if (planar) {
+      for (int plane = 0; plane < shape.planes; ++plane) {
+        const size_t rb = static_cast<size_t>(rowBytes(shape, width));
+        const uint8_t* bits = &array[row + static_cast<size_t>(plane) * rb];
+        if (action == PutAction::Preset) {
+          inverted.assign(bits, bits + rb);
+          for (uint8_t& b : inverted) b = static_cast<uint8_t>(~b);
+          bits = inverted.data();
+        }
+        port.writePlaneRow(p.y + y, p.x, width, port.planesOf(plane), bits,
+                           controllerFunction(action));
+      }
+      continue;
+    }
     for (int x = 0; x < width; ++x) {
       int stored = 0;
       for (int plane = 0; plane < shape.planes; ++plane) {

@@ -18,6 +18,8 @@ constexpr uint16_t kSeqIndexPort = 0x3C4;
 constexpr uint16_t kGcIndexPort = 0x3CE;
 constexpr uint8_t SeqMapMask = 2;
 constexpr uint8_t GcColourCompare = 2;
+constexpr uint8_t GcDataRotate = 3;
+constexpr int kFunctionShift = 3;  // the function select's place in the data rotate register
 constexpr uint8_t GcReadMapSelect = 4;
 constexpr uint8_t GcMode = 5;
 constexpr uint8_t GcColourDontCare = 7;
@@ -180,6 +182,61 @@ class PlanarPort : public PixelPort {
     // Back to the write mode that begin() set, for the spans that follow.
     setRegister(b, kGcIndexPort, GcMode, kWriteMode2);
     setRegister(b, kGcIndexPort, GcColourDontCare, kAllPlanes);
+  }
+
+  uint8_t planesOf(int storedPlane) const override {
+    switch (mode_.layout) {
+      case Layout::PlanarMono:
+        return static_cast<uint8_t>(storedPlane == 0 ? 0x01 : 0x04);
+      case Layout::PlanarTwo:
+        return kAllPlanes;
+      default:
+        return static_cast<uint8_t>(1 << storedPlane);
+    }
+  }
+
+  // The row's video bytes of one plane, shifted so pixel x lands on bit 7.
+  void readPlaneRow(int y, int x, int count, int plane, uint8_t* out) override {
+    setRegister(kGcIndexPort, GcReadMapSelect, static_cast<uint8_t>(plane));
+    const int first = x >> 3;
+    const int last = (x + count - 1) >> 3;
+    const int shift = x & 7;
+    const int outBytes = (count + 7) / 8;
+    const uint16_t rowStart = address(0, y);
+    uint8_t previous = bus().read(segment_, static_cast<uint16_t>(rowStart + first));
+    for (int i = 0; i < outBytes; ++i) {
+      const int nextByte = first + i + 1;
+      const uint8_t next = shift != 0 && nextByte <= last
+                               ? bus().read(segment_, static_cast<uint16_t>(rowStart + nextByte))
+                               : 0;
+      out[i] = static_cast<uint8_t>(previous << shift | next >> (8 - shift));
+      previous = next;
+    }
+    if (count % 8 != 0) out[outBytes - 1] &= static_cast<uint8_t>(0xFF << (8 - count % 8));
+  }
+
+  // Write mode 0 through the map mask: each video byte's bits from the
+  // stored bits shifted into place, the bit mask keeping the pixels beyond
+  // the edges, the latches (loaded by a read) the other operand.
+  void writePlaneRow(int y, int x, int count, uint8_t planes, const uint8_t* bits,
+                     int function) override {
+    setRegister(kGcIndexPort, GcMode, 0);
+    setRegister(kSeqIndexPort, SeqMapMask, planes);
+    setRegister(kGcIndexPort, GcDataRotate, static_cast<uint8_t>(function << kFunctionShift));
+    const int shift = x & 7;
+    const int bytes = (count + 7) / 8;
+    const auto storedByte = [&](int i) -> uint8_t { return i >= 0 && i < bytes ? bits[i] : 0; };
+    forEachByte(y, x, x + count - 1, [&](uint16_t offset, uint8_t mask) {
+      const int i = (offset - address(x, y));
+      const auto value = static_cast<uint8_t>(storedByte(i) >> shift |
+                                              (shift ? storedByte(i - 1) << (8 - shift) : 0));
+      setRegister(kGcIndexPort, GcBitMask, mask);
+      bus().read(segment_, offset);
+      bus().write(segment_, offset, value);
+    });
+    setRegister(kGcIndexPort, GcDataRotate, 0);
+    setRegister(kSeqIndexPort, SeqMapMask, kAllPlanes);
+    setRegister(kGcIndexPort, GcMode, kWriteMode2);
   }
 
  private:

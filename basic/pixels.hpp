@@ -54,6 +54,17 @@ class PixelPort {
   // Row `from` copied onto row `to`, between begin() and end().
   virtual void copyRow(int from, int to);
 
+  // Planar ports move whole bytes of one plane at a time, as GET and PUT
+  // do: the planes a stored plane k lives in (0 when the port has no
+  // planes), the bits of pixels x .. x + count - 1 of row y from hardware
+  // plane `plane` (packed from bit 7 of out[0]), and those bits written
+  // back to the planes of `planes`, combined with the latches by the
+  // graphics controller's function (0 replace, 1 AND, 2 OR, 3 XOR).
+  virtual uint8_t planesOf(int /*storedPlane*/) const { return 0; }
+  virtual void readPlaneRow(int /*y*/, int /*x*/, int /*count*/, int /*plane*/, uint8_t* /*out*/) {}
+  virtual void writePlaneRow(int /*y*/, int /*x*/, int /*count*/, uint8_t /*planes*/,
+                             const uint8_t* /*bits*/, int /*function*/) {}
+
   // The colour a tile gives pixel x of row y.
   int tileColour(const Tile& tile, int x, int y) const;
   const ModeInfo& mode() const { return mode_; }

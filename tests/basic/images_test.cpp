@@ -78,6 +78,65 @@ TEST_F(Images, PutCombinesWithTheScreen) {
   EXPECT_EQ(Point(7, 7), 3);
 }
 
+// The planar modes move whole bytes of each plane: any start and width
+// must still land every pixel where it belongs and touch none beside.
+TEST_F(Images, PlanarRowsKeepEveryPixelAtAnyAlignment) {
+  uint32_t seed = 12345;
+  const auto random = [&](int below) {
+    seed = seed * 1103515245 + 12345;
+    return static_cast<int>((seed >> 16) % static_cast<uint32_t>(below));
+  };
+  const struct {
+    int from, width, to;
+  } spans[] = {{0, 8, 8}, {3, 13, 21}, {7, 2, 0}, {5, 30, 6}, {1, 1, 15}};
+  const PutAction actions[] = {PutAction::Pset, PutAction::Preset, PutAction::And, PutAction::Or,
+                               PutAction::Xor};
+  for (const int mode : {7, 9, 10, 11, 12}) {
+    Screen(mode);
+    const int colours = mode == 10 ? 4 : mode == 11 ? 2 : 16;
+    for (const auto& span : spans) {
+      for (const PutAction action : actions) {
+        SCOPED_TRACE(::testing::Message()
+                     << "SCREEN " << mode << " from " << span.from << " width " << span.width
+                     << " to " << span.to << " action " << static_cast<int>(action));
+        int before[3][48] = {};
+        int stored[3][48] = {};
+        for (int y = 0; y < 3; ++y) {
+          for (int x = 0; x < 48; ++x) {
+            stored[y][x] = random(colours);
+            before[y][x] = random(colours);
+            Pset({static_cast<double>(x), static_cast<double>(y)}, stored[y][x]);
+            Pset({static_cast<double>(x), static_cast<double>(y + 10)}, before[y][x]);
+          }
+        }
+        std::vector<uint8_t> array(static_cast<size_t>(ImageBytes(span.width, 3)));
+        GetImage({static_cast<double>(span.from), 0},
+                 {static_cast<double>(span.from + span.width - 1), 2}, array);
+        PutImage({static_cast<double>(span.to), 10}, array, action);
+        for (int y = 0; y < 3; ++y) {
+          for (int x = 0; x < 48; ++x) {
+            int expected = before[y][x];
+            if (x >= span.to && x < span.to + span.width) {
+              const int v = stored[y][x - span.to + span.from];
+              const int b = before[y][x];
+              expected = action == PutAction::Pset     ? v
+                         : action == PutAction::Preset ? v ^ (colours - 1)
+                         : action == PutAction::And    ? (v & b)
+                         : action == PutAction::Or     ? (v | b)
+                                                       : (v ^ b);
+            }
+            ASSERT_EQ(Point(x, y + 10), expected) << x << "," << y;
+          }
+        }
+      }
+    }
+    // The controller at rest afterwards.
+    EXPECT_EQ(gcRegister(3), 0);
+    EXPECT_EQ(gcRegister(5) & 3, 0);
+    EXPECT_EQ(gcRegister(8), 0xFF);
+  }
+}
+
 TEST_F(Images, StepCornersAndTheWindowsCoordinates) {
   Screen(13);
   Line({20, 20}, {23, 22}, 9, LineShape::FilledBox);
