@@ -4,21 +4,22 @@
 // iteration. Both draw the same 5000 lines with LINE and 5000 with LineVE
 // from the same random table and time the bare loop; a mouse button held
 // from the start lets each end at once when its wait comes. The counters
-// give both host times, the ratio BASIC / C++, and both emulated times to
-// show the work is alike. Run with --benchmark_repetitions for the spread.
+// give both host times (the thread's processor time), the ratio BASIC /
+// C++, and both emulated times to show the work is alike. Run with --benchmark_repetitions for the
+// spread.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "demo/benchmarks.hpp"
 #include "host/script.hpp"
-#include "input/input.hpp"
 #include "host/script_player.hpp"
+#include "input/input.hpp"
 #include "lang/interpreter.hpp"
 #include "pc/program_exit.hpp"
 #include "pc/run.hpp"
@@ -27,8 +28,12 @@
 
 namespace {
 
+// The thread's processor time: on a shared machine the other processes'
+// load does not count.
 double seconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 struct Timed {
@@ -45,7 +50,8 @@ Timed onFreshMachine(Body body) {
   mq::pc::Run run{machine};
   mq::pc::RunScope scope{run};
   machine.setTimeOfDay(12 * 3600.0);
-  mq::host::ScriptPlayer player(mq::host::parseScript("wait 1\nmouse down left\nwait 600\n").commands);
+  mq::host::ScriptPlayer player(
+      mq::host::parseScript("wait 1\nmouse down left\nwait 600\n").commands);
   machine.setHost(&player);
   const double emulatedStart = machine.clock().seconds();
   const double start = seconds();

@@ -1,12 +1,13 @@
 // The cost of a toolkit call from BASIC above the routine's own work: a
 // BASIC loop calling DrawPointVE, less the same loop with an assignment in
 // place of the call, less the C++ calls of DrawPointVE themselves, per
-// call, in host time. Run with --benchmark_repetitions for the spread.
+// call, in the host processor time of the thread. Run with
+// --benchmark_repetitions for the spread.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "draw/pixels.hpp"
@@ -19,8 +20,12 @@ namespace {
 
 constexpr int kCalls = 200000;
 
+// The thread's processor time: on a shared machine the other processes'
+// load does not count.
 double seconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // Host seconds of a BASIC program's run on a fresh machine (its build

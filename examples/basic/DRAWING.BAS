@@ -28,7 +28,7 @@ DATA Colour, Red, Green, Blue, Yellow, White, ""
 DATA Shape, Freehand, Line, Box, Circle, "", ""
 ' Colour's hot key is its "o", Clear's its "l"; Shape stands apart.
 MenuState(0, 1) = 256: MenuState(3, 0) = 256: MenuState(0, 2) = 4
-DIM SHARED colours(1 TO 5)
+DIM colours(1 TO 5)
 FOR i = 1 TO 5: READ colours(i): NEXT
 DATA 12, 10, 9, 14, 15
 colour = 15: shape = 1
