@@ -190,7 +190,8 @@ NodePtr Compiler::varptrString(const Expr& e) {
   const Expr& target = *e.args[0];
   if (!isVariable(target)) fail(target.pos, "Expected: variable");
   std::shared_ptr<Place> p = place(target);
-  if (p->type == Type::Record) fail(target.pos, "Type mismatch");
+  // A fixed-length string has no descriptor for DRAW's X to follow.
+  if (p->type == Type::Record || p->type == Type::Fixed) fail(target.pos, "Type mismatch");
   const unsigned char type = varptrType(p->type);
   return lambda(Type::String, {}, [p, type](Vm& vm, Args&) -> std::string {
     const uint32_t physical = variableAddress(vm, *p);

@@ -53,6 +53,33 @@ TEST_F(Draw, MovesTurnsAndScalesFromTheLastPoint) {
   }
 }
 
+TEST_F(Draw, DrawsInEveryGraphicsModeInsideItsView) {
+  for (const int mode : {1, 2, 7, 8, 9, 10, 11, 12, 13}) {
+    SCOPED_TRACE(::testing::Message() << "SCREEN " << mode);
+    Screen(mode);
+    View(10, 10, 19, 19, true);
+    mq::basic::Draw("BM12,15 C1 R20 BM15,5 D20");
+    View();
+    EXPECT_EQ(litPixels(0, 0, 40, 40), (PixelSet{{12, 15},
+                                                 {13, 15},
+                                                 {14, 15},
+                                                 {15, 15},
+                                                 {16, 15},
+                                                 {17, 15},
+                                                 {18, 15},
+                                                 {19, 15},
+                                                 {15, 10},
+                                                 {15, 11},
+                                                 {15, 12},
+                                                 {15, 13},
+                                                 {15, 14},
+                                                 {15, 16},
+                                                 {15, 17},
+                                                 {15, 18},
+                                                 {15, 19}}));
+  }
+}
+
 TEST_F(Draw, ThePenKeepsItsAngleScaleAndColourUntilTheModeChanges) {
   mq::basic::Draw("BM10,10 C4 TA90 S8");
   mq::basic::Draw("R1");

@@ -170,5 +170,27 @@ const ErrorCase kErrors[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Screen, RunError, ::testing::ValuesIn(kErrors), caseName<ErrorCase>);
 
+class BuildError : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(BuildError, IsReportedBeforeTheRun) {
+  const testing::Outcome r = runBasic(GetParam().source);
+  EXPECT_FALSE(r.built);
+  EXPECT_EQ(r.error.substr(0, r.error.find('\n')), GetParam().message);
+}
+
+const ErrorCase kBuildErrors[] = {
+    {"GetIntoAStringArray", "DIM a$(10)\nGET (0, 0)-(1, 1), a$", "TEST.BAS:2:20: Type mismatch"},
+    {"GetIntoNoArray", "GET (0, 0)-(1, 1), a", "TEST.BAS:1:20: Array not defined"},
+    {"PutWithAnUnknownAction", "DIM a%(9)\nPUT (0, 0), a%, NOT",
+     "TEST.BAS:2:17: Expected: PSET or PRESET or AND or OR or XOR"},
+    {"PaletteUsingSingles", "DIM p(15)\nPALETTE USING p", "TEST.BAS:2:15: Type mismatch"},
+    {"PaletteWithoutItsColour", "PALETTE 1", "TEST.BAS:1:1: Expected: ,"},
+    {"VarptrOfAFixedString", "DIM f AS STRING * 4\nx$ = VARPTR$(f)",
+     "TEST.BAS:2:14: Type mismatch"},
+    {"WindowWithoutItsSecondCorner", "WINDOW (0, 0)", "TEST.BAS:1:14: Expected: -"},
+};
+INSTANTIATE_TEST_SUITE_P(Screen, BuildError, ::testing::ValuesIn(kBuildErrors),
+                         caseName<ErrorCase>);
+
 }  // namespace
 }  // namespace mq::lang
