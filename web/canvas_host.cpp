@@ -7,20 +7,16 @@
 #include <cmath>
 #include <string>
 
-#include "host/coordinate_mapping.hpp"
 #include "host/frame_changes.hpp"
 #include "pc/machine.hpp"
-#include "pc/program_exit.hpp"
-#include "web/dom_keys.hpp"
 
 namespace mq::web {
 namespace {
 
 // The page's side (web/front_end.js keeps the queue): one event per call
-// into values[0..4] and its DOM key code, 0 when the queue is empty.
-// Kinds: 1 key (shift, ctrl, alt, num lock), 2 modifiers only (shift, ctrl,
-// alt), 3 mouse move (x, y, canvas width, canvas height), 4 button (button,
-// down), 5 stop. (JavaScript bodies: clang-format would break their syntax.)
+// into values[0..4] and its DOM key code, its kind returned (PageEvent's),
+// 0 when the queue is empty. (JavaScript bodies: clang-format would break
+// their syntax.)
 // clang-format off
 EM_JS(int, takePageEvent, (int* values, char* code, int codeSize), {
   const event = Module.mqTakeEvent();
@@ -56,8 +52,6 @@ EM_ASYNC_JS(void, waitForBrowser, (double milliseconds), {
 });
 // clang-format on
 
-enum EventKind { kNone = 0, kKey = 1, kModifiers = 2, kMouseMove = 3, kButton = 4, kStop = 5 };
-
 // A program that is never ahead of wall time still lets the page breathe:
 // at most this long between two returns to the browser.
 constexpr double kMaxBusyMs = 50;
@@ -70,12 +64,6 @@ constexpr size_t kRgbaBytes = 4;
 constexpr uint8_t kOpaque = 255;
 
 uint64_t wallNs() { return static_cast<uint64_t>(emscripten_get_now() * 1e6); }
-
-void setModifiers(pc::Keyboard& keyboard, const std::array<int, 5>& v) {
-  keyboard.setShift(v[0] != 0);
-  keyboard.setCtrl(v[1] != 0);
-  keyboard.setAlt(v[2] != 0);
-}
 
 }  // namespace
 
@@ -127,36 +115,14 @@ bool CanvasHost::holding(pc::Machine& machine) {
 }
 
 void CanvasHost::takeEvents(pc::Machine& machine) {
-  std::array<int, 5> v{};
+  PageEvent event;
   std::array<char, 32> code{};
-  for (;;) {
-    const int kind = takePageEvent(v.data(), code.data(), static_cast<int>(code.size()));
-    switch (kind) {
-      case kNone:
-        return;
-      case kKey:
-        setModifiers(machine.keyboard(), v);
-        if (auto key = translateDomKey(code.data(), v[3] != 0)) machine.keyboard().press(*key);
-        break;
-      case kModifiers:
-        setModifiers(machine.keyboard(), v);
-        break;
-      case kMouseMove: {
-        const pc::MouseDriver& mouse = machine.mouse();
-        const host::Point p = host::driverPosition({v[0], v[1]}, host::Rect{0, 0, v[2], v[3]},
-                                                   {mouse.rangeWidth(), mouse.rangeHeight()});
-        machine.mouse().moveTo(p.x, p.y);
-        break;
-      }
-      case kButton:
-        machine.mouse().setButton(v[0], v[1] != 0);
-        break;
-      case kStop:
-        throw pc::HostStop{};
-      default:
-        break;
-    }
+  while ((event.kind = takePageEvent(event.values.data(), code.data(),
+                                     static_cast<int>(code.size()))) != 0) {
+    event.code = code.data();
+    input_.add(event);
   }
+  input_.deliver(machine);
 }
 
 // The browser's costs are per frame handed over and per pixel changed: a

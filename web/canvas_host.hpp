@@ -14,6 +14,7 @@
 #include "host/picture_stamp.hpp"
 #include "pc/frame.hpp"
 #include "pc/host.hpp"
+#include "web/page_input.hpp"
 
 namespace mq::web {
 
@@ -33,6 +34,7 @@ class CanvasHost : public pc::Host {
   bool holding(pc::Machine& machine);
 
   host::Pacer pacer_;
+  PageInput input_;
   pc::Frame frame_;
   pc::Frame shown_;            // what the canvas holds
   std::vector<uint8_t> rgba_;  // the same, as the canvas takes it

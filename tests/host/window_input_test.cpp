@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "pc/machine.hpp"
+#include "tests/input_machine.hpp"
 
 namespace mq::host {
 namespace {
@@ -33,48 +34,12 @@ SDL_Event buttonEvent(bool down, Uint8 button, int x = 480, int y = 360) {
   return event;
 }
 
-// A machine in the 640 x 350 mode with its mouse driver reset, as a program
-// that uses the mouse leaves it.
-class WindowInputTest : public ::testing::Test {
+class WindowInputTest : public testing::InputMachineTest {
  protected:
-  WindowInputTest() {
-    pc::Regs r;
-    r.ax = 0x0010;
-    machine.int86(0x10, r);
-    r.ax = 0x0000;
-    machine.int86(0x33, r);
-  }
-
   std::vector<WindowCommand> deliver(bool paused = false) {
     return input.deliver(machine, kWindow, paused);
   }
-  void elapse(uint64_t ns) { machine.charge(ns); }
 
-  uint8_t shiftFlags() { return machine.peek(pc::Machine::physical(0x40, pc::bda::kShiftFlags)); }
-  uint16_t buttonsNow() {
-    pc::Regs r;
-    r.ax = 0x0003;
-    machine.int86(0x33, r);
-    return r.bx;
-  }
-  uint16_t pressesOf(uint16_t button) {
-    pc::Regs r;
-    r.ax = 0x0005;
-    r.bx = button;
-    machine.int86(0x33, r);
-    return r.bx;
-  }
-  std::optional<uint16_t> takeKey() {
-    pc::Regs r;
-    r.ax = 0x0100;
-    machine.int86(0x16, r);
-    if (r.carry) return std::nullopt;
-    r.ax = 0x0000;
-    machine.int86(0x16, r);
-    return r.ax;
-  }
-
-  pc::Machine machine{pc::Profile::named("vga")};
   WindowInput input;
 };
 
