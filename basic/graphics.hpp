@@ -34,6 +34,10 @@ using OptF = std::optional<float>;
 // 2, 3 (Hercules, needs the resident driver), 7 to 13.
 void Screen(Opt mode, Opt colorSwitch = {}, Opt activePage = {}, Opt visiblePage = {});
 int ScreenMode();  // the current SCREEN mode
+// WIDTH's columns: the current mode's kind with 40 or 80 columns (text
+// modes, SCREEN 1 and 2, 7 and 8), cleared as a mode change clears;
+// "Illegal function call" where the mode has no such width.
+void ScreenColumns(int columns);
 void Cls(Opt what = {});
 void Color(Opt foreground, Opt background = {}, Opt border = {});
 

@@ -76,7 +76,7 @@ void setMode(const ModeInfo& mode) {
     setHerculesGraphics();
     return;
   }
-  const uint8_t bios = mode.screen == 0 ? textBiosMode() : mode.biosMode;
+  const uint8_t bios = mode.screen == 0 && mode.columns == 80 ? textBiosMode() : mode.biosMode;
   videoBios(biosAx(kSetMode, bios));
   if (currentBiosMode() != bios) RaiseError(kErrIllegalFunctionCall);
 }
@@ -199,6 +199,36 @@ void Screen(Opt mode, Opt colorSwitch, Opt activePage, Opt visiblePage) {
 }
 
 int ScreenMode() { return screenState().mode->screen; }
+
+void ScreenColumns(int columns) {
+  auto& s = screenState();
+  if (s.mode->columns == columns) return;
+  // The mode of the same kind with the other width: 40 and 80 columns of
+  // text, SCREEN 1 and 2, SCREEN 7 and 8.
+  const ModeInfo* target = nullptr;
+  switch (s.mode->screen) {
+    case 0:
+      if (currentBiosMode() != kMonochromeText) target = detail::findMode(0, columns);
+      break;
+    case 1:
+    case 2:
+      target = detail::findMode(columns == 80 ? 2 : 1);
+      break;
+    case 7:
+    case 8:
+      target = detail::findMode(columns == 80 ? 8 : 7);
+      break;
+    default:
+      break;
+  }
+  if (target == nullptr) RaiseError(kErrIllegalFunctionCall);
+  setMode(*target);
+  resetModeState(*target);
+  s.activePage = 0;
+  s.visiblePage = 0;
+  showPage(*target, 0);
+  RedrawKeyLine();
+}
 
 void Pcopy(int from, int to) {
   pc::machine().chargeStatement();

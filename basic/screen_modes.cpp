@@ -20,6 +20,19 @@ constexpr ModeInfo kModes[] = {
      .bytesPerRow = 160,
      .colours = 16,
      .defaultForeground = 7},
+    // WIDTH 40 in SCREEN 0: the 40-column colour text mode.
+    {.screen = 0,
+     .biosMode = 0x01,
+     .layout = Layout::Text,
+     .columns = 40,
+     .rows = 25,
+     .cellHeight = 16,
+     .pages = 8,
+     .baseSegment = 0xB800,
+     .pageParagraphs = 0x80,
+     .bytesPerRow = 80,
+     .colours = 16,
+     .defaultForeground = 7},
     {.screen = 1,
      .biosMode = 0x04,
      .layout = Layout::Cga4,
@@ -136,6 +149,13 @@ constexpr ModeInfo kModes[] = {
 };
 
 }  // namespace
+
+const ModeInfo* findMode(int screen, int columns) {
+  for (const ModeInfo& mode : kModes) {
+    if (mode.screen == screen && mode.columns == columns) return &mode;
+  }
+  return nullptr;
+}
 
 const ModeInfo* findMode(int screen) {
   for (const ModeInfo& mode : kModes) {

@@ -40,5 +40,8 @@ struct ModeInfo {
 
 // The mode of a SCREEN number, or nullptr when BASIC has no such mode.
 const ModeInfo* findMode(int screen);
+// The mode of that number with that many text columns (SCREEN 0 has 80
+// and 40), or nullptr.
+const ModeInfo* findMode(int screen, int columns);
 
 }  // namespace mq::basic::detail

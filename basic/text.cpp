@@ -8,6 +8,7 @@
 #include "basic/text.hpp"
 
 #include "basic/errors.hpp"
+#include "basic/graphics.hpp"
 #include "basic/graphics_text.hpp"
 #include "basic/screen_state.hpp"
 #include "basic/strings.hpp"
@@ -222,13 +223,13 @@ void ViewPrint(std::optional<int> top, std::optional<int> bottom) {
 
 void Width(std::optional<int> columns, std::optional<int> rows) {
   pc::machine().chargeStatement();
-  const ScreenState& s = textState();
-  // The screen keeps its mode: only the widths it has are accepted.
-  if (columns && *columns != s.mode->columns) {
+  textState();
+  if (columns) {
     if (*columns != 40 && *columns != 80) RaiseError(kErrIllegalFunctionCall);
-    RaiseError(kErrAdvancedFeature);
+    ScreenColumns(*columns);
   }
-  if (rows && *rows != s.mode->rows) RaiseError(kErrIllegalFunctionCall);
+  // Each mode keeps its own number of rows.
+  if (rows && *rows != screenState().mode->rows) RaiseError(kErrIllegalFunctionCall);
 }
 
 }  // namespace mq::basic

@@ -32,8 +32,8 @@ int ScreenAt(int row, int column, bool colour = false);
 void CursorShape(int start, int stop);
 // VIEW PRINT [top TO bottom]: the rows PRINT uses and scrolls; none: all.
 void ViewPrint(std::optional<int> top, std::optional<int> bottom);
-// WIDTH [columns][, rows]: the current mode's own widths; another width
-// would need another mode ("Advanced feature unavailable").
+// WIDTH [columns][, rows]: 40 or 80 columns switch to the mode of the
+// same kind with that width (see ScreenColumns); the rows are the mode's.
 void Width(std::optional<int> columns, std::optional<int> rows);
 
 int Csrlin();

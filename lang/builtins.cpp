@@ -47,7 +47,7 @@ void requireDomain(bool ok) {
 uint32_t variableAddress(Vm& vm, Place& p) {
   if (p.type != Type::String) return p.address(vm);
   const uint32_t physical = p.descriptor(vm);
-  const std::string& s = *p.string(vm);
+  std::string& s = *p.string(vm);
   store<uint16_t>(vm.at(physical), static_cast<uint16_t>(s.size()));
   store<uint16_t>(vm.at(physical + 2), vm.stringAddress(s));
   return physical;
@@ -443,6 +443,7 @@ NodePtr Compiler::builtin(const Expr& e) {
     return lambda(Type::Integer, std::move(a), [](Vm& vm, Args& x) -> int32_t {
       const int32_t offset = x[0]->evalInt(vm);
       requireDomain(offset >= -32768 && offset <= 65535);
+      vm.syncStrings();
       return basic::Peek(vm.defSeg, static_cast<uint16_t>(offset));
     });
   }

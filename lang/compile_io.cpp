@@ -539,9 +539,11 @@ void Compiler::runTimeStatement(const Stmt& s) {
       const int value = x[1]->evalInt(vm);
       if (where < -32768 || where > 65535 || value < 0 || value > 255)
         RaiseError(basic::kErrIllegalFunctionCall);
-      if (poke)
+      if (poke) {
+        vm.syncStrings();
         basic::Poke(vm.defSeg, static_cast<uint16_t>(where), static_cast<uint8_t>(value));
-      else
+        vm.syncStrings();
+      } else
         basic::Out(static_cast<uint16_t>(where), static_cast<uint8_t>(value));
     }));
   } else if (k == "WAIT") {
@@ -646,10 +648,12 @@ void Compiler::runTimeStatement(const Stmt& s) {
     emit(ops::statement(std::move(a), [save](Vm& vm, Args& x) {
       const std::string file = x[0]->evalStr(vm);
       const auto offset = x[1] ? std::optional<int32_t>(x[1]->evalInt(vm)) : std::nullopt;
+      vm.syncStrings();
       if (save) {
         basic::Bsave(file, vm.defSeg, *offset, x[2]->evalInt(vm));
       } else {
         basic::Bload(file, vm.defSeg, offset);
+        vm.syncStrings();
       }
     }));
   } else if (!systemStatement(s)) {

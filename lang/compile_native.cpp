@@ -49,7 +49,11 @@ struct NativeFunctionCall : Node {
 
 struct NativeCallStatement : Operation {
   NativeInvocation invocation;
-  void run(Vm& vm) override { invocation.run(vm); }
+  void run(Vm& vm) override {
+    vm.syncStrings();
+    invocation.run(vm);
+    vm.syncStrings();
+  }
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "lang/vm.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "basic/errors.hpp"
 #include "basic/files.hpp"
@@ -146,6 +147,7 @@ void Vm::enterFrame() {
 
 void Vm::leaveFrame() {
   Frame& f = *frame_;
+  stringCopies_.clear();
   stringBytes_ -= std::min(stringBytes_, stringTotal(f.strings));
   basic::ForgetFields(f.strings.data(), f.strings.size());
   for (ArrayData& a : f.arrays) eraseArray(a);
@@ -252,6 +254,7 @@ void Vm::allocateArray(ArrayData& a) {
 
 void Vm::eraseArray(ArrayData& a) {
   if (!a.allocated) return;
+  stringCopies_.clear();
   stringBytes_ -= std::min(stringBytes_, stringTotal(a.strings));
   basic::ForgetFields(a.strings.data(), a.strings.size());
   release(a.address);
@@ -281,13 +284,45 @@ void Vm::appendString(std::string& target, std::string_view more) {
   target += more;
 }
 
-uint16_t Vm::stringAddress(const std::string& s) {
-  const uint32_t size = static_cast<uint32_t>(std::min<size_t>(s.size(), 0x2000));
+uint16_t Vm::stringAddress(std::string& s) {
+  syncStrings();
+  const auto known = std::find_if(stringCopies_.begin(), stringCopies_.end(),
+                                  [&](const StringCopy& c) { return c.string == &s; });
+  if (known != stringCopies_.end()) {
+    if (known->bytes.size() == s.size()) return static_cast<uint16_t>(known->offset);
+    stringCopies_.erase(known);
+  }
+  const uint32_t size = static_cast<uint32_t>(std::min<size_t>(s.size(), kMaxStringCopy));
   if (scratch_ + size > 0x10000) scratch_ = kScratchOffset;
   const uint32_t at = scratch_;
-  std::copy(s.begin(), s.begin() + size, ram_ + kDgroupBase + at);
   scratch_ += roundUp(size, 2);
+  // A copy the new one overwrites is one no longer.
+  std::erase_if(stringCopies_, [&](const StringCopy& c) {
+    return c.offset < at + size && at < c.offset + c.bytes.size();
+  });
+  std::copy(s.begin(), s.begin() + size, ram_ + kDgroupBase + at);
+  if (size == s.size() && size > 0) stringCopies_.push_back({&s, at, s});
   return static_cast<uint16_t>(at);
 }
 
+void Vm::syncStringCopies() {
+  for (auto it = stringCopies_.begin(); it != stringCopies_.end();) {
+    uint8_t* memory = ram_ + kDgroupBase + it->offset;
+    const size_t size = it->bytes.size();
+    std::string& variable = *it->string;
+    if (std::memcmp(memory, it->bytes.data(), size) != 0) {
+      // Written in memory: the variable takes the bytes.
+      it->bytes.assign(reinterpret_cast<const char*>(memory), size);
+      if (variable.size() == size) variable = it->bytes;
+    } else if (variable.size() == size && variable != it->bytes) {
+      std::copy(variable.begin(), variable.end(), memory);
+      it->bytes = variable;
+    }
+    if (variable.size() != size) {
+      it = stringCopies_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
 }  // namespace mq::lang

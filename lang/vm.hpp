@@ -29,6 +29,7 @@ constexpr uint32_t kDgroupBase = uint32_t{kDgroupSegment} << 4;
 constexpr uint32_t kGlobalsOffset = 0x0100;   // below: the segment's own header
 constexpr uint32_t kStackTopOffset = 0xC000;  // frames grow up to here
 constexpr uint32_t kScratchOffset = 0xC000;   // SADD's copies of strings, to the end
+constexpr uint32_t kMaxStringCopy = 0x2000;   // bytes of one copy
 constexpr uint32_t kFarHeapBase = uint32_t{pc::kProgramDataSegment} << 4;
 constexpr uint32_t kFarHeapEnd = 0xA0000;
 constexpr size_t kMaxStringBytes = 4u << 20;  // all variable-length strings together
@@ -126,8 +127,15 @@ class Vm {
     return static_cast<uint32_t>(kMaxStringBytes - std::min(stringBytes_, kMaxStringBytes));
   }
 
-  // SADD: a copy of the string's bytes in the scratch area; its offset.
-  uint16_t stringAddress(const std::string& s);
+  // SADD: the string's bytes in the data segment, a copy in the scratch
+  // area; its offset, the same while the string keeps its length. The copy
+  // and the variable are kept in step both ways: syncStrings() before the
+  // program reads memory (PEEK, a routine's call) and after it writes it
+  // (POKE, BLOAD, a routine's call).
+  uint16_t stringAddress(std::string& s);
+  void syncStrings() {
+    if (!stringCopies_.empty()) syncStringCopies();
+  }
 
   // A message for an error at the operation running now.
   std::string errorLocation() const;
@@ -135,6 +143,7 @@ class Vm {
  private:
   void handleError(int code);
   void runDueEvent();
+  void syncStringCopies();
 
   const Program& program_;
   pc::Machine& machine_;
@@ -161,6 +170,12 @@ class Vm {
   std::vector<std::pair<uint32_t, uint32_t>> heap_;   // allocated blocks, sorted
   size_t stringBytes_ = 0;
   uint32_t scratch_ = kScratchOffset;
+  struct StringCopy {
+    std::string* string;
+    uint32_t offset;    // in DGROUP
+    std::string bytes;  // what both held when last in step
+  };
+  std::vector<StringCopy> stringCopies_;  // forgotten when strings may go away
 };
 
 }  // namespace mq::lang

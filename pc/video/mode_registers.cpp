@@ -273,6 +273,25 @@ constexpr ModeRegisters kCgaGraphics = {.crtc = {0x38, 0x28, 0x2D, 0x0A, 0x7F, 0
 constexpr ModeRegisters kMonoText = {.crtc = {0x61, 0x50, 0x52, 0x0F, 0x19, 0x06, 0x19, 0x19, 0x02,
                                               0x0D, 0x0B, 0x0C, 0x00, 0x00, 0x00, 0x00}};
 
+// The 40-column text modes 00h and 01h: the 80-column mode's registers
+// with half the characters a scan line, each dot twice as wide (the
+// sequencer's dot clock halved) and half the bytes a row.
+constexpr ModeRegisters fortyColumns(ModeRegisters r, std::array<uint8_t, 6> horizontal,
+                                     uint8_t clockingMode) {
+  for (size_t i = 0; i < horizontal.size(); ++i) r.crtc[i] = horizontal[i];
+  r.crtc[CrtcOffset] = 0x14;
+  r.sequencer[0] = clockingMode;
+  return r;
+}
+constexpr ModeRegisters kVgaText40 =
+    fortyColumns(kVgaText, {0x2D, 0x27, 0x28, 0x90, 0x2B, 0xA0}, 0x08);
+constexpr ModeRegisters kEgaText40 =
+    fortyColumns(kEgaText, {0x2D, 0x27, 0x2B, 0x2D, 0x28, 0x6D}, 0x0B);
+constexpr ModeRegisters kMcgaText40 =
+    fortyColumns(kMcgaText, {0x2D, 0x27, 0x28, 0x90, 0x2B, 0xA0}, 0x08);
+constexpr ModeRegisters kCgaText40 = {.crtc = {0x38, 0x28, 0x2D, 0x0A, 0x1F, 0x06, 0x19, 0x1C, 0x02,
+                                               0x07, 0x06, 0x07, 0x00, 0x00, 0x00, 0x00}};
+
 // The modes of each BIOS: number, kind, width, height, columns, rows, cell
 // height, page size, pages.
 constexpr ModeInfo kCga4Mode{0x04, ModeKind::Cga4, 320, 200, 40, 25, 8, 0x4000, 1};
@@ -280,6 +299,9 @@ constexpr ModeInfo kCga2Mode{0x06, ModeKind::Cga2, 640, 200, 80, 25, 8, 0x4000, 
 constexpr ModeInfo kMonoTextMode{0x07, ModeKind::MonoText, 80, 25, 80, 25, 14, 0x1000, 1};
 constexpr ModeInfo textMode(uint8_t number, uint8_t charHeight, uint8_t pages) {
   return {number, ModeKind::Text, 80, 25, 80, 25, charHeight, 0x1000, pages};
+}
+constexpr ModeInfo text40Mode(uint8_t number, uint8_t charHeight) {
+  return {number, ModeKind::Text, 40, 25, 40, 25, charHeight, 0x0800, 8};
 }
 // Eight pages of 8 KB in each plane of a 256 KB card.
 constexpr ModeInfo kPlanar0D{0x0D, ModeKind::Planar, 320, 200, 40, 25, 8, 0x2000, 8};
@@ -293,7 +315,9 @@ constexpr ModeInfo kMcga11{0x11, ModeKind::Linear2, 640, 480, 80, 30, 16, 0xA000
 constexpr ModeInfo kVga13Mode{0x13, ModeKind::Linear256, 320, 200, 40, 25, 8, 0x2000, 1};
 constexpr ModeInfo kMcga13Mode{0x13, ModeKind::Linear256, 320, 200, 40, 25, 8, 0xFA00, 1};
 
-constexpr ModeEntry kVgaModes[] = {{0x02, textMode(0x02, 16, 8), &kVgaText},
+constexpr ModeEntry kVgaModes[] = {{0x00, text40Mode(0x00, 16), &kVgaText40},
+                                   {0x01, text40Mode(0x01, 16), &kVgaText40},
+                                   {0x02, textMode(0x02, 16, 8), &kVgaText},
                                    {0x03, textMode(0x03, 16, 8), &kVgaText},
                                    {0x04, kCga4Mode, &kVgaCga4},
                                    {0x06, kCga2Mode, &kVgaCga2},
@@ -304,7 +328,9 @@ constexpr ModeEntry kVgaModes[] = {{0x02, textMode(0x02, 16, 8), &kVgaText},
                                    {0x11, kPlanar11, &kVga11},
                                    {0x12, kPlanar12, &kVga12},
                                    {0x13, kVga13Mode, &kVga13}};
-constexpr ModeEntry kEgaModes[] = {{0x02, textMode(0x02, 14, 8), &kEgaText},
+constexpr ModeEntry kEgaModes[] = {{0x00, text40Mode(0x00, 14), &kEgaText40},
+                                   {0x01, text40Mode(0x01, 14), &kEgaText40},
+                                   {0x02, textMode(0x02, 14, 8), &kEgaText},
                                    {0x03, textMode(0x03, 14, 8), &kEgaText},
                                    {0x04, kCga4Mode, &kEgaCga4},
                                    {0x06, kCga2Mode, &kEgaCga2},
@@ -312,16 +338,18 @@ constexpr ModeEntry kEgaModes[] = {{0x02, textMode(0x02, 14, 8), &kEgaText},
                                    {0x0E, kPlanar0E, &kEga0E},
                                    {0x0F, kPlanar0F, &kEga0F},
                                    {0x10, kPlanar10, &kEga10}};
-constexpr ModeEntry kMcgaModes[] = {{0x02, textMode(0x02, 16, 8), &kMcgaText},
+constexpr ModeEntry kMcgaModes[] = {{0x00, text40Mode(0x00, 16), &kMcgaText40},
+                                    {0x01, text40Mode(0x01, 16), &kMcgaText40},
+                                    {0x02, textMode(0x02, 16, 8), &kMcgaText},
                                     {0x03, textMode(0x03, 16, 8), &kMcgaText},
                                     {0x04, kCga4Mode, &kVgaCga4},
                                     {0x06, kCga2Mode, &kVgaCga2},
                                     {0x11, kMcga11, &kVga11},
                                     {0x13, kMcga13Mode, &kVga13}};
-constexpr ModeEntry kCgaModes[] = {{0x02, textMode(0x02, 8, 4), &kCgaText},
-                                   {0x03, textMode(0x03, 8, 4), &kCgaText},
-                                   {0x04, kCga4Mode, &kCgaGraphics},
-                                   {0x06, kCga2Mode, &kCgaGraphics}};
+constexpr ModeEntry kCgaModes[] = {
+    {0x00, text40Mode(0x00, 8), &kCgaText40}, {0x01, text40Mode(0x01, 8), &kCgaText40},
+    {0x02, textMode(0x02, 8, 4), &kCgaText},  {0x03, textMode(0x03, 8, 4), &kCgaText},
+    {0x04, kCga4Mode, &kCgaGraphics},         {0x06, kCga2Mode, &kCgaGraphics}};
 constexpr ModeEntry kMonoModes[] = {{0x02, kMonoTextMode, &kMonoText},
                                     {0x03, kMonoTextMode, &kMonoText},
                                     {0x07, kMonoTextMode, &kMonoText}};

@@ -282,6 +282,18 @@ const Case kMachine[] = {
      "a$ = \"hi\": DEF SEG = VARSEG(a$)\nPRINT PEEK(VARPTR(a$)); CHR$(PEEK(SADD(a$))); "
      "CHR$(PEEK(SADD(a$) + 1))",
      " 2 hi"},
+    {"SaddIsWhereTheStringsBytesStay",
+     "a$ = \"abc\": DEF SEG = VARSEG(a$): p = SADD(a$)\nPOKE p, 65: PRINT a$; SADD(a$) = p\n"
+     "MID$(a$, 2, 1) = \"X\": PRINT CHR$(PEEK(p + 1)); SADD(a$) = p\nb$ = \"xy\": PRINT SADD(b$) "
+     "<> p",
+     "Abc-1\nX-1\n-1"},
+    {"DosReadsIntoAStringAtSadd",
+     "'$INCLUDE: 'QB.BI'\nDIM r AS RegTypeX\nOPEN \"D.TXT\" FOR OUTPUT AS #1: PRINT #1, "
+     "\"hello\";: "
+     "CLOSE\nf$ = \"D.TXT\" + CHR$(0): r.ax = &H3D00: r.ds = VARSEG(f$): r.dx = SADD(f$)\n"
+     "CALL INTERRUPTX(&H21, r, r): h = r.ax\nb$ = SPACE$(5): r.ax = &H3F00: r.bx = h: r.cx = 5\n"
+     "r.ds = VARSEG(b$): r.dx = SADD(b$): CALL INTERRUPTX(&H21, r, r)\nPRINT r.ax; b$",
+     " 5 hello"},
     {"InterruptX",
      "'$INCLUDE: 'QB.BI'\nDIM r AS RegTypeX\nr.ax = &H3000\nCALL INTERRUPTX(&H21, r, r)\nPRINT "
      "r.ax AND 255",
@@ -346,6 +358,11 @@ const Case kSystem[] = {
      " 0  0  1"},
     {"ClearInAProcedure",
      "ON ERROR GOTO h: s\nEND\nh: PRINT ERR: RESUME NEXT\nSUB s\nCLEAR\nEND SUB", " 5"},
+    {"WidthSwitchesToTheModeOfThatWidth",
+     "WIDTH 40: DEF SEG = &H40: a = PEEK(&H49): b = PEEK(&H4A)\nON ERROR GOTO h: LOCATE 1, 41\n"
+     "SCREEN 1: WIDTH 80: c = PEEK(&H49)\nSCREEN 7: WIDTH 80: d = PEEK(&H49)\nSCREEN 13: WIDTH 80\n"
+     "SCREEN 0: WIDTH 80, 25: PRINT a; b; c; d; e; PEEK(&H4A)\nEND\nh: e = e + ERR: RESUME NEXT",
+     " 1  40  6  14  10  80"},
     {"WidthOfAFileWrapsItsLines",
      "OPEN \"W.TXT\" FOR OUTPUT AS #1: WIDTH #1, 4\nPRINT #1, \"abcdefghij\"; : PRINT #1, \"kl\"\n"
      "CLOSE: OPEN \"W.TXT\" FOR INPUT AS #1\nDO UNTIL EOF(1): LINE INPUT #1, l$: PRINT l$; \"|\"; "
