@@ -1,17 +1,16 @@
-// DOS file services over a host folder: name resolution, the file handles
+// DOS file services over a folder: name resolution, the file handles
 // and their positions, the disk transfer area and the directory search.
 #include "pc/dos.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <ctime>
 #include <string_view>
 
+#include "pc/confined_folder.hpp"
+#include "pc/host_folder.hpp"
 #include "pc/machine.hpp"
 #include "pc/memory_map.hpp"
 
@@ -31,11 +30,6 @@ constexpr uint8_t kAccessMask = 0x07;
 constexpr uint8_t kReadOnlyAccess = 0;
 constexpr uint8_t kWriteOnlyAccess = 1;
 constexpr uint8_t kReadWriteAccess = 2;
-// New files as the host's umask allows; the read-only attribute clears the
-// write bits.
-constexpr mode_t kNewFileMode = 0666;
-constexpr mode_t kNewFolderMode = 0777;
-constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 
 // The search record in the DTA: the search's own state first, then the
 // entry found.
@@ -124,38 +118,27 @@ std::vector<std::string_view> splitPath(std::string_view path) {
 }  // namespace
 
 struct DosFiles::OpenFile {
-  std::FILE* file = nullptr;
+  std::unique_ptr<FolderFile> file;
   uint8_t access = kReadOnlyAccess;
   uint32_t position = 0;
-
-  // Takes the descriptor over; false when it is invalid.
-  bool adopt(FileDescriptor fd) {
-    if (!fd) return false;
-    file = fdopen(fd.get(), access == kReadOnlyAccess ? "rb" : "r+b");
-    if (file != nullptr) fd.release();
-    return file != nullptr;
-  }
-  ~OpenFile() {
-    if (file != nullptr) std::fclose(file);
-  }
-
-  uint64_t size() const {
-    std::fflush(file);
-    struct stat info {};
-    return fstat(fileno(file), &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
-  }
-  bool resize(uint32_t bytes) const {
-    std::fflush(file);
-    return ftruncate(fileno(file), bytes) == 0;
-  }
 };
 
-DosFiles::DosFiles(Machine& machine) : machine_(machine), folder_("."), dtaSegment_(kPspSegment) {}
+DosFiles::DosFiles(Machine& machine)
+    : machine_(machine),
+      folder_("."),
+      drive_(std::make_shared<HostFolder>(folder_)),
+      dtaSegment_(kPspSegment) {}
 DosFiles::~DosFiles() = default;
 
 void DosFiles::setCurrentDirectory(const fs::path& folder) {
   folder_ = folder;
-  drive_ = ConfinedFolder(folder);
+  drive_ = std::make_shared<HostFolder>(folder);
+  subdirectory_.clear();
+}
+
+void DosFiles::setFolder(std::shared_ptr<DosFolder> folder) {
+  folder_.clear();
+  drive_ = std::move(folder);
   subdirectory_.clear();
 }
 
@@ -250,18 +233,18 @@ std::optional<std::string> DosFiles::readName(uint16_t segment, uint16_t offset)
 
 std::vector<DosFiles::Entry> DosFiles::listing(const std::string& directory) const {
   std::vector<Entry> entries;
-  for (const std::string& hostName : drive_.names(directory)) {
+  for (const std::string& hostName : drive_->names(directory)) {
     const std::optional<FcbName> name = fcbName(hostName);
     if (!name) continue;
     // What the entry leads to, or nothing for a link out of the folder.
     Entry entry{joinPath(directory, hostName), *name};
-    struct stat info {};
-    if (!drive_.status(entry.path, info)) continue;
-    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) continue;
-    entry.directory = S_ISDIR(info.st_mode);
-    entry.mode = info.st_mode & 07777;
-    entry.size = entry.directory ? 0 : static_cast<uint64_t>(info.st_size);
-    entry.written = info.st_mtime;
+    FolderEntry info;
+    if (!drive_->status(entry.path, info)) continue;
+    if (!info.regular && !info.directory) continue;
+    entry.directory = info.directory;
+    entry.mode = info.mode;
+    entry.size = entry.directory ? 0 : info.size;
+    entry.written = info.written;
     entries.push_back(entry);
   }
   // Sorted by the DOS name, then by the host name, so that every search
@@ -281,7 +264,7 @@ std::optional<DosFiles::Entry> DosFiles::lookUp(const std::string& directory,
 }
 
 bool DosFiles::nameInUse(const std::string& directory, const FcbName& name) const {
-  const std::vector<std::string> names = drive_.names(directory);
+  const std::vector<std::string> names = drive_->names(directory);
   return std::any_of(names.begin(), names.end(),
                      [&](const std::string& hostName) { return fcbName(hostName) == name; });
 }
@@ -382,19 +365,15 @@ void DosFiles::create(Regs& regs) {
   // The name of an entry DOS cannot reach (a link out of the folder) is
   // taken: no second file beside it.
   if (!existing && nameInUse(where.directory, *last)) return fail(regs, kAccessDenied);
-  // A new name must really be new: O_EXCL refuses an entry DOS cannot see
-  // (a link out of the folder, a dangling one) rather than following it.
-  FileDescriptor fd = existing ? drive_.open(existing->path, O_RDWR | O_TRUNC)
-                               : drive_.open(joinPath(where.directory, where.last),
-                                             O_RDWR | O_CREAT | O_EXCL, kNewFileMode);
-  if (!fd) return fail(regs, errno == EEXIST ? uint16_t{kAccessDenied} : errorOf(errno));
-  if ((regs.cx & kAttrReadOnly) != 0) {
-    struct stat info {};
-    if (fstat(fd.get(), &info) == 0) fchmod(fd.get(), info.st_mode & 07777 & ~kWriteBits);
-  }
+  // A new name must really be new: the folder refuses an entry DOS cannot
+  // see (a link out of the folder, a dangling one) rather than following it.
+  int error = 0;
   auto file = std::make_unique<OpenFile>();
   file->access = kReadWriteAccess;
-  if (!file->adopt(std::move(fd))) return fail(regs, errorOf(errno));
+  file->file = existing ? drive_->open(existing->path, OpenAs::Truncated, error)
+                        : drive_->open(joinPath(where.directory, where.last), OpenAs::New, error);
+  if (!file->file) return fail(regs, errorOf(error));
+  if ((regs.cx & kAttrReadOnly) != 0) file->file->makeReadOnly();
   regs.ax = addHandle(std::move(file));
 }
 
@@ -409,11 +388,12 @@ void DosFiles::open(Regs& regs) {
   if (access != kReadOnlyAccess && (attributes & kAttrReadOnly) != 0)
     return fail(regs, kAccessDenied);
 
+  int error = 0;
   auto file = std::make_unique<OpenFile>();
   file->access = access;
-  if (!file->adopt(drive_.open(entry->path, access == kReadOnlyAccess ? O_RDONLY : O_RDWR))) {
-    return fail(regs, errorOf(errno));
-  }
+  file->file = drive_->open(entry->path,
+                            access == kReadOnlyAccess ? OpenAs::Read : OpenAs::ReadWrite, error);
+  if (!file->file) return fail(regs, errorOf(error));
   regs.ax = addHandle(std::move(file));
 }
 
@@ -426,16 +406,14 @@ void DosFiles::read(Regs& regs) {
   OpenFile* file = handle(regs);
   if (file == nullptr) return;
   if (file->access == kWriteOnlyAccess) return fail(regs, kAccessDenied);
-  const uint64_t size = file->size();
+  const uint64_t size = file->file->size();
   const size_t wanted =
       file->position >= size
           ? 0
           : static_cast<size_t>(std::min<uint64_t>(regs.cx, size - file->position));
   std::vector<uint8_t> data(wanted);
   size_t got = 0;
-  if (wanted > 0 && fseeko(file->file, file->position, SEEK_SET) == 0) {
-    got = std::fread(data.data(), 1, wanted, file->file);
-  }
+  if (wanted > 0) got = file->file->read(file->position, data.data(), wanted);
   copyToMemory(machine_, regs.ds, regs.dx, data.data(), got);
   file->position += static_cast<uint32_t>(got);
   regs.ax = static_cast<uint16_t>(got);
@@ -450,15 +428,13 @@ void DosFiles::write(Regs& regs) {
   if (regs.cx == 0) {
     regs.ax = 0;
     if (room == 0) return;
-    if (!file->resize(file->position)) fail(regs, kAccessDenied);
+    if (!file->file->resize(file->position)) fail(regs, kAccessDenied);
     return;
   }
   const std::vector<uint8_t> data =
       copyFromMemory(machine_, regs.ds, regs.dx, std::min<uint32_t>(regs.cx, room));
   size_t written = 0;
-  if (!data.empty() && fseeko(file->file, file->position, SEEK_SET) == 0) {
-    written = std::fwrite(data.data(), 1, data.size(), file->file);
-  }
+  if (!data.empty()) written = file->file->write(file->position, data.data(), data.size());
   file->position += static_cast<uint32_t>(written);
   regs.ax = static_cast<uint16_t>(written);
 }
@@ -477,7 +453,8 @@ void DosFiles::seek(Regs& regs) {
       file->position += offset;
       break;
     case 2:
-      file->position = static_cast<uint32_t>(std::min<uint64_t>(file->size(), UINT32_MAX)) + offset;
+      file->position =
+          static_cast<uint32_t>(std::min<uint64_t>(file->file->size(), UINT32_MAX)) + offset;
       break;
     default:
       return fail(regs, kInvalidFunction);
@@ -491,7 +468,7 @@ void DosFiles::remove(Regs& regs) {
   if (!entry) return;
   if ((attributesOf(*entry) & (kAttrDirectory | kAttrReadOnly)) != 0)
     return fail(regs, kAccessDenied);
-  if (drive_.remove(entry->path) != 0) fail(regs, kAccessDenied);
+  if (drive_->remove(entry->path) != 0) fail(regs, kAccessDenied);
 }
 
 void DosFiles::attributes(Regs& regs) {
@@ -506,7 +483,7 @@ void DosFiles::attributes(Regs& regs) {
   if (entry->directory) return;
   const mode_t mode =
       (regs.cx & kAttrReadOnly) != 0 ? entry->mode & ~S_IWUSR : entry->mode | S_IWUSR;
-  if (drive_.setMode(entry->path, mode) != 0) fail(regs, kAccessDenied);
+  if (drive_->setMode(entry->path, mode) != 0) fail(regs, kAccessDenied);
 }
 
 // ---- Directories ------------------------------------------------------------
@@ -551,7 +528,7 @@ bool DosFiles::newEntryPlace(Regs& regs, uint16_t segment, uint16_t offset, Loca
 void DosFiles::makeDirectory(Regs& regs) {
   Location where;
   if (!newEntryPlace(regs, regs.ds, regs.dx, where)) return;
-  if (const int error = drive_.makeFolder(joinPath(where.directory, where.last), kNewFolderMode)) {
+  if (const int error = drive_->makeFolder(joinPath(where.directory, where.last))) {
     fail(regs, errorOf(error));
   }
 }
@@ -563,7 +540,7 @@ void DosFiles::removeDirectory(Regs& regs) {
   // The current directory, or one it lies in, stays.
   const std::string current = hostPath(subdirectory_) + "/";
   if (current.starts_with(entry->path + "/")) return fail(regs, kRemoveCurrentDirectory);
-  if (drive_.removeFolder(entry->path) != 0) fail(regs, kAccessDenied);
+  if (drive_->removeFolder(entry->path) != 0) fail(regs, kAccessDenied);
 }
 
 // DS:DX names the file, ES:DI its new name, in the same or another directory.
@@ -573,7 +550,7 @@ void DosFiles::rename(Regs& regs) {
   if (entry->directory) return fail(regs, kAccessDenied);
   Location where;
   if (!newEntryPlace(regs, regs.es, regs.di, where)) return;
-  if (const int error = drive_.rename(entry->path, joinPath(where.directory, where.last))) {
+  if (const int error = drive_->rename(entry->path, joinPath(where.directory, where.last))) {
     fail(regs, errorOf(error));
   }
 }

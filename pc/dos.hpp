@@ -1,8 +1,9 @@
-// DOS file services (INT 21h) over a host folder that is the program's
-// drive C: and current directory. Depends on the machine's uncharged memory
-// access (the machine charges the service call) and on the host file system.
+// DOS file services (INT 21h) over a folder that is the program's drive C:
+// and current directory: a host folder, or one in memory (dos_folder.hpp).
+// Depends on the machine's uncharged memory access (the machine charges the
+// service call).
 //
-//   pc.dos().setCurrentDirectory("data");
+//   pc.dos().setCurrentDirectory("data");   // or setFolder(a MemoryFolder)
 //   // DS:DX -> "helv.qfn", 0
 //   r.ax = 0x3D00; pc.int86(0x21, r);   // r.ax = handle 5, carry clear
 //
@@ -51,7 +52,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pc/confined_folder.hpp"
+#include "pc/dos_folder.hpp"
 #include "pc/dos_names.hpp"
 #include "pc/regs.hpp"
 
@@ -69,6 +70,10 @@ class DosFiles {
   // The host folder that is the root of drive C: and the current directory;
   // closes nothing (open files stay open).
   void setCurrentDirectory(const std::filesystem::path& folder);
+  // The same with a folder of another kind, such as a MemoryFolder; the
+  // host folder is then empty.
+  void setFolder(std::shared_ptr<DosFolder> folder);
+  // The host folder, empty when the drive is not on one.
   const std::filesystem::path& currentDirectory() const { return folder_; }
 
   // INT 21h.
@@ -80,8 +85,8 @@ class DosFiles {
   struct OpenFile;
 
  private:
-  // A host directory entry as DOS sees it; paths are host names below the
-  // folder, joined by '/'.
+  // A directory entry as DOS sees it; paths are names below the folder,
+  // joined by '/'.
   struct Entry {
     std::string path;
     dos::FcbName name;
@@ -140,7 +145,7 @@ class DosFiles {
 
   Machine& machine_;
   std::filesystem::path folder_;
-  ConfinedFolder drive_;
+  std::shared_ptr<DosFolder> drive_;
   // The current directory below the folder, as host names.
   std::vector<std::string> subdirectory_;
   std::map<uint16_t, std::unique_ptr<OpenFile>> handles_;

@@ -1,5 +1,6 @@
-// DOS file services over a host folder: handles, reads, writes and seeks,
-// DOS-style name resolution and its errors, and the directory search.
+// DOS file services over a host folder and over a folder in memory: handles,
+// reads, writes and seeks, DOS-style name resolution and its errors, the
+// directory search; and, on the host folder, that no link leads out of it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "pc/confined_folder.hpp"
 #include "pc/dos_names.hpp"
 #include "pc/machine.hpp"
+#include "pc/memory_folder.hpp"
 #include "tests/temp_folder.hpp"
 
 namespace {
@@ -25,6 +27,9 @@ constexpr uint16_t kSeg = mq::pc::kProgramDataSegment;
 constexpr uint16_t kNameOffset = 0x0000;
 constexpr uint16_t kBufferOffset = 0x1000;
 
+enum class Folder { Host, Memory };
+
+// Drive C: on a host folder, or on a memory folder after useMemory().
 class DosFiles : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -32,10 +37,35 @@ class DosFiles : public ::testing::Test {
     fs::create_directories(root);
     pc.dos().setCurrentDirectory(root);
   }
+  void useMemory() {
+    inMemory = std::make_shared<mq::pc::MemoryFolder>();
+    pc.dos().setFolder(inMemory);
+  }
 
-  void hostFile(const fs::path& relative, const std::string& content) {
+  // The folder's entries, by their paths below it.
+  void hostFile(const std::string& relative, const std::string& content) {
+    if (inMemory) return inMemory->addFile(relative, content);
     fs::create_directories((root / relative).parent_path());
     std::ofstream(root / relative, std::ios::binary) << content;
+  }
+  void folder(const std::string& relative) {
+    if (inMemory) return inMemory->addFolder(relative);
+    fs::create_directories(root / relative);
+  }
+  bool isFile(const std::string& relative) const {
+    return inMemory ? inMemory->file(relative).has_value() : fs::is_regular_file(root / relative);
+  }
+  bool exists(const std::string& relative) const {
+    mq::pc::FolderEntry entry;
+    return inMemory ? inMemory->status(relative, entry) : fs::exists(root / relative);
+  }
+  uint64_t sizeOf(const std::string& relative) const {
+    return inMemory ? inMemory->file(relative).value_or("").size() : fs::file_size(root / relative);
+  }
+  size_t entriesIn(const std::string& relative) const {
+    if (inMemory) return inMemory->names(relative).size();
+    return static_cast<size_t>(
+        std::distance(fs::directory_iterator(root / relative), fs::directory_iterator()));
   }
   void putName(const std::string& name) {
     for (size_t i = 0; i <= name.size(); ++i) {
@@ -104,7 +134,22 @@ class DosFiles : public ::testing::Test {
   mq::testing::TempFolder temp{"mq"};
   Machine pc{mq::pc::Profile::named("vga")};
   fs::path root;
+  std::shared_ptr<mq::pc::MemoryFolder> inMemory;  // null on the host folder
 };
+
+// What DOS does the same on either folder.
+class DosFilesOn : public DosFiles, public ::testing::WithParamInterface<Folder> {
+ protected:
+  void SetUp() override {
+    DosFiles::SetUp();
+    if (GetParam() == Folder::Memory) useMemory();
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Folders, DosFilesOn, ::testing::Values(Folder::Host, Folder::Memory),
+                         [](const auto& test) {
+                           return test.param == Folder::Host ? "Host" : "Memory";
+                         });
 
 std::string pattern(size_t size) {
   std::string bytes;
@@ -112,7 +157,7 @@ std::string pattern(size_t size) {
   return bytes;
 }
 
-TEST_F(DosFiles, OpenReadSeekCloseRoundTrip) {
+TEST_P(DosFilesOn, OpenReadSeekCloseRoundTrip) {
   const std::string content = pattern(300);
   hostFile("helv.qfn", content);
   const uint16_t h = open("HELV.QFN");
@@ -152,7 +197,7 @@ TEST_F(DosFiles, OpenReadSeekCloseRoundTrip) {
   EXPECT_EQ(pc.dos().openFiles(), 0u);
 }
 
-TEST_F(DosFiles, ReadsWrapWithinTheSegment) {
+TEST_P(DosFilesOn, ReadsWrapWithinTheSegment) {
   hostFile("a.bin", pattern(32));
   const uint16_t h = open("A.BIN");
   EXPECT_EQ(call(0x3F00, h, 32, 0xFFF0).ax, 32);
@@ -162,7 +207,7 @@ TEST_F(DosFiles, ReadsWrapWithinTheSegment) {
   EXPECT_EQ(pc.peek(Machine::physical(kSeg + 0x1000, 0)), 0);
 }
 
-TEST_F(DosFiles, NamesMatchHostFilesWithoutRegardToCase) {
+TEST_P(DosFilesOn, NamesMatchHostFilesWithoutRegardToCase) {
   hostFile("helv.qfn", "q");
   hostFile("Fonts/Small.gfn", "g");
   for (const char* name :
@@ -201,7 +246,7 @@ TEST_F(DosFiles, NoNameLeadsOutOfTheFolder) {
   EXPECT_EQ(call(0x3B00).ax, 3);
 }
 
-TEST_F(DosFiles, InvalidNamesAreDosErrors) {
+TEST_P(DosFilesOn, InvalidNamesAreDosErrors) {
   hostFile("verylongname.txt", "l");
   hostFile("a.text", "t");
   struct Case {
@@ -228,12 +273,12 @@ TEST_F(DosFiles, InvalidNamesAreDosErrors) {
   EXPECT_EQ(findFirst("*.*"), 2);
 }
 
-TEST_F(DosFiles, CreateWriteAndTruncate) {
+TEST_P(DosFilesOn, CreateWriteAndTruncate) {
   putName("out.dat");
   Regs r = call(0x3C00);
   ASSERT_FALSE(r.carry);
   const uint16_t h = r.ax;
-  EXPECT_TRUE(fs::exists(root / "out.dat"));  // the name as the program gave it
+  EXPECT_TRUE(exists("out.dat"));  // the name as the program gave it
   for (uint16_t i = 0; i < 10; ++i)
     pc.poke(Machine::physical(kSeg, kBufferOffset + i), static_cast<uint8_t>('0' + i));
   r = call(0x4000, h, 10, kBufferOffset);
@@ -242,25 +287,61 @@ TEST_F(DosFiles, CreateWriteAndTruncate) {
   r = call(0x4000, h, 0, kBufferOffset);  // CX = 0 cuts the file at the position
   EXPECT_FALSE(r.carry);
   call(0x3E00, h);
-  EXPECT_EQ(fs::file_size(root / "out.dat"), 4u);
+  EXPECT_EQ(sizeOf("out.dat"), 4u);
 
   // Creating it again in another case truncates the same file.
   putName("OUT.DAT");
   r = call(0x3C00);
   ASSERT_FALSE(r.carry);
   call(0x3E00, r.ax);
-  EXPECT_EQ(fs::file_size(root / "out.dat"), 0u);
-  EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);
+  EXPECT_EQ(sizeOf("out.dat"), 0u);
+  EXPECT_EQ(entriesIn(""), 1u);
 
   putName("BAD*.DAT");
   EXPECT_EQ(call(0x3C00).ax, 3);
   putName("OUT.DAT");
   EXPECT_FALSE(call(0x4100).carry);
-  EXPECT_FALSE(fs::exists(root / "out.dat"));
+  EXPECT_FALSE(exists("out.dat"));
   EXPECT_EQ(call(0x4100).ax, 2);
 }
 
-TEST_F(DosFiles, AccessModesAndHandleLimits) {
+// A handle keeps its file when the name goes: deleted or renamed, the file
+// reads on through it, and a write through one handle shows through another.
+TEST_P(DosFilesOn, OpenHandlesKeepTheirFile) {
+  hostFile("a.txt", "abcdef");
+  hostFile("b.txt", "123");
+  const uint16_t first = open("A.TXT");
+  const uint16_t second = open("B.TXT", 2);
+  const uint16_t third = open("B.TXT");
+  putName("A.TXT");
+  ASSERT_FALSE(call(0x4100).carry);
+  EXPECT_FALSE(exists("a.txt"));
+  EXPECT_EQ(call(0x3F00, first, 6, kBufferOffset).ax, 6);
+  EXPECT_EQ(memory(kBufferOffset, 6), "abcdef");
+
+  pc.poke(Machine::physical(kSeg, kBufferOffset), 'X');
+  EXPECT_EQ(call(0x4000, second, 1, kBufferOffset).ax, 1);
+  putName("B.TXT");
+  for (size_t i = 0; i <= 5; ++i) {
+    pc.poke(Machine::physical(kSeg, static_cast<uint16_t>(0x0200 + i)),
+            static_cast<uint8_t>(std::string("C.TXT")[i]));
+  }
+  Regs r;
+  r.ax = 0x5600;
+  r.ds = kSeg;
+  r.dx = kNameOffset;
+  r.es = kSeg;
+  r.di = 0x0200;
+  pc.int86(0x21, r);
+  ASSERT_FALSE(r.carry);
+  EXPECT_EQ(call(0x4202, second).ax, 3);  // the size through the handle that wrote
+  EXPECT_EQ(call(0x3F00, third, 3, kBufferOffset).ax, 3);
+  EXPECT_EQ(memory(kBufferOffset, 3), "X23");
+  for (uint16_t h : {first, second, third}) EXPECT_FALSE(call(0x3E00, h).carry);
+  EXPECT_EQ(sizeOf("C.TXT"), 3u);
+}
+
+TEST_P(DosFilesOn, AccessModesAndHandleLimits) {
   hostFile("a.txt", "abc");
   EXPECT_EQ(open("A.TXT", 3), 0x8000 | 0x0C);
   const uint16_t reader = open("A.TXT", 0);
@@ -278,7 +359,7 @@ TEST_F(DosFiles, AccessModesAndHandleLimits) {
   EXPECT_EQ(call(0x3E00, 2).ax, 6);
 }
 
-TEST_F(DosFiles, ReadOnlyFilesRefuseWriting) {
+TEST_P(DosFilesOn, ReadOnlyFilesRefuseWriting) {
   hostFile("r.txt", "r");
   putName("R.TXT");
   EXPECT_FALSE(call(0x4301, 0, 0x01).carry);
@@ -294,11 +375,11 @@ TEST_F(DosFiles, ReadOnlyFilesRefuseWriting) {
   EXPECT_LT(open("R.TXT", 2), 0x8000);
 }
 
-TEST_F(DosFiles, FindFirstAndNextFillTheTransferArea) {
+TEST_P(DosFilesOn, FindFirstAndNextFillTheTransferArea) {
   hostFile("b.txt", "12345");
   hostFile("a.txt", "123");
   hostFile("c.dat", "1");
-  fs::create_directories(root / "sub");
+  folder("sub");
   ASSERT_EQ(findFirst("*.TXT"), 0);
   EXPECT_EQ(foundName(), "A.TXT");
   EXPECT_EQ(foundSize(), 3u);
@@ -323,7 +404,7 @@ TEST_F(DosFiles, FindFirstAndNextFillTheTransferArea) {
   EXPECT_EQ(pc.peek(dta(0x15)), 0x10);
 }
 
-TEST_F(DosFiles, TheTransferAreaStartsInThePspAndMoves) {
+TEST_P(DosFilesOn, TheTransferAreaStartsInThePspAndMoves) {
   Regs r;
   r.ax = 0x2F00;
   pc.int86(0x21, r);
@@ -340,8 +421,8 @@ TEST_F(DosFiles, TheTransferAreaStartsInThePspAndMoves) {
   EXPECT_EQ(r.ah(), 0);
 }
 
-TEST_F(DosFiles, ChangingToTheRootWorksInEveryForm) {
-  fs::create_directories(root / "sub" / "deeper");
+TEST_P(DosFilesOn, ChangingToTheRootWorksInEveryForm) {
+  folder("sub/deeper");
   for (const char* name : {"\\", "C:\\", "c:/", "/", "\\.", "..\\.."}) {
     ASSERT_TRUE(changeDirectory("SUB\\DEEPER"));
     ASSERT_EQ(currentDirectory(), "SUB\\DEEPER");
@@ -354,7 +435,7 @@ TEST_F(DosFiles, ChangingToTheRootWorksInEveryForm) {
 
 // MKDIR, RMDIR and NAME (39h, 3Ah, 56h): each acts inside the folder and
 // refuses what DOS refuses, leaving the host folder as it was.
-TEST_F(DosFiles, FoldersAreMadeAndRemovedAndFilesRenamed) {
+TEST_P(DosFilesOn, FoldersAreMadeAndRemovedAndFilesRenamed) {
   const uint16_t kSecondName = 0x0200;
   const auto dos = [&](uint16_t ax, const std::string& name, const std::string& second = "") {
     putName(name);
@@ -397,12 +478,13 @@ TEST_F(DosFiles, FoldersAreMadeAndRemovedAndFilesRenamed) {
   for (const Case& c : cases) {
     EXPECT_EQ(dos(c.ax, c.name, c.second), c.error) << std::hex << c.ax << " " << c.name;
   }
-  EXPECT_TRUE(fs::is_regular_file(root / "A.TXT"));  // a new name as the program wrote it
-  EXPECT_FALSE(fs::exists(root / "NEW"));
+  EXPECT_TRUE(isFile("A.TXT"));  // a new name as the program wrote it
+  EXPECT_FALSE(exists("NEW"));
+  EXPECT_EQ(entriesIn(""), 2u);  // A.TXT and KEEP
   EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 1);
 
   // The current directory and those it lies in stay.
-  fs::create_directories(root / "sub" / "deeper");
+  folder("sub/deeper");
   ASSERT_TRUE(changeDirectory("SUB\\DEEPER"));
   EXPECT_EQ(dos(0x3A00, "\\SUB"), 0x10);
   EXPECT_EQ(dos(0x3A00, "\\SUB\\DEEPER"), 0x10);
