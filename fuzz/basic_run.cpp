@@ -1,35 +1,21 @@
-// Fuzzing mqbasic's run: a program that builds runs on a fresh machine in a
-// scratch DOS folder, with a budget of emulated time (the input script's
+// Fuzzing mqbasic's run: a program that builds runs on a fresh machine on a
+// DOS folder of its own in memory, with a budget of emulated time (the input script's
 // end stops it at a frame boundary, as closing the window does) and the
 // interpreter's own bounds on memory (the far heap, the string space, the
 // stack of calls). It must end, stop or fail with a message; nothing may
 // crash, hang or grow without bound.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "host/script.hpp"
 #include "host/script_player.hpp"
 #include "lang/interpreter.hpp"
+#include "pc/memory_folder.hpp"
 #include "pc/program_exit.hpp"
 #include "pc/run.hpp"
-
-namespace {
-
-const std::filesystem::path& folder() {
-  static const std::filesystem::path path = [] {
-    auto p = std::filesystem::temp_directory_path() / ("mq_fuzz_basic_" + std::to_string(getpid()));
-    std::filesystem::create_directories(p);
-    return p;
-  }();
-  return path;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
@@ -41,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mq::pc::Machine machine{mq::pc::Profile::named("vga"), speed};
   mq::pc::Run run{machine};
   mq::pc::RunScope scope{run};
-  machine.dos().setCurrentDirectory(folder());
+  // The files a program writes stay in memory, and go with the run.
+  machine.dos().setFolder(std::make_shared<mq::pc::MemoryFolder>());
   // Keys for INPUT and INKEY$, then a quarter of a second of emulated time.
   mq::host::Script script = mq::host::parseScript("type \"1,2\"\nkey enter\nwait 0.25\n");
   mq::host::ScriptPlayer player(std::move(script.commands));

@@ -1,30 +1,23 @@
-// Shared by the font loaders' fuzz targets: the input written as a file in
-// a folder of this process's own (removed at the end), and a fresh machine
-// in SCREEN 9 whose DOS current directory is that folder.
+// Shared by the font loaders' fuzz targets: a fresh machine whose DOS drive
+// is a folder in memory holding the input as its one file.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <string>
+#include <memory>
+#include <string_view>
 
 #include "basic/graphics.hpp"
+#include "pc/memory_folder.hpp"
 #include "pc/run.hpp"
-#include "tests/temp_folder.hpp"
 
 namespace mq::fuzzing {
 
-inline const std::filesystem::path& fontFolder() {
-  static const mq::testing::TempFolder folder{"mq-fuzz-font-"};
-  return folder.path();
-}
-
 struct FontMachine {
   FontMachine(const char* name, const uint8_t* data, size_t size) {
-    std::ofstream(fontFolder() / name, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    machine.dos().setCurrentDirectory(fontFolder());
+    auto folder = std::make_shared<pc::MemoryFolder>();
+    folder->addFile(name, std::string_view(reinterpret_cast<const char*>(data), size));
+    machine.dos().setFolder(folder);
   }
   pc::Machine machine{pc::Profile::named("vga")};
   pc::Run run{machine};

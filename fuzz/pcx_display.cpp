@@ -7,15 +7,15 @@
 // read after the header add up to the rest of the file.
 #include <array>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "image/displpcx.hpp"
 #include "image/pcxfile.hpp"
 #include "image/pcxheadr.hpp"
+#include "pc/memory_folder.hpp"
 #include "pc/run.hpp"
-#include "tests/temp_folder.hpp"
 #include "video/video_data.hpp"
 
 namespace {
@@ -24,11 +24,6 @@ constexpr uint16_t kPlanarSegment = 0xA000;
 constexpr uint32_t kPageBytes = 0x8000;
 constexpr uint8_t kFill = 0x5A;
 constexpr uint8_t kEgaMode = 0x10;
-
-const std::filesystem::path& pictureFolder() {
-  static const mq::testing::TempFolder folder{"mq-fuzz-pcx-"};
-  return folder.path();
-}
 
 void setBiosMode(mq::pc::Machine& m, uint8_t mode) {
   mq::pc::Regs r;
@@ -92,13 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const char* profile = kProfiles[setting & 3];
   const int16_t screen = kScreens[(setting >> 2) & 7];
   const int16_t page = (setting >> 5) & 1;
-  std::ofstream(pictureFolder() / "F.PCX", std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
+  auto folder = std::make_shared<mq::pc::MemoryFolder>();
+  folder->addFile("F.PCX", std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
 
   mq::pc::Machine machine{mq::pc::Profile::named(profile)};
   mq::pc::Run run{machine};
   mq::pc::RunScope scope{run};
-  machine.dos().setCurrentDirectory(pictureFolder());
+  machine.dos().setFolder(folder);
   mq::video::VideoData[mq::video::kSlotDisplayCode] = screen;
   // The EGA mode with both pages filled: a planar picture shown without a
   // mode change must keep to its own page.

@@ -2,35 +2,28 @@
 // INPUT #, PRINT #, FIELD and GET of whole and short last records with EOF,
 // binary GET and PUT, LOF, LOC, SEEK, and the errors of each.
 
-#include <filesystem>
-#include <fstream>
+#include <memory>
 
 #include "basic_machine.hpp"
-#include "tests/temp_folder.hpp"
+#include "pc/memory_folder.hpp"
 
 namespace {
 
 using namespace mq::basic;
-namespace fs = std::filesystem;
-
 class Files : public mq::basic::testing::BasicMachine {
  protected:
-  void SetUp() override { pc.dos().setCurrentDirectory(folder); }
+  void SetUp() override { pc.dos().setFolder(folder); }
 
-  void writeHostFile(const std::string& name, const std::string& bytes) {
-    std::ofstream(folder / name, std::ios::binary) << bytes;
+  void writeFile(const std::string& name, const std::string& bytes) {
+    folder->addFile(name, bytes);
   }
-  std::string hostFile(const std::string& name) {
-    std::ifstream in(folder / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  std::string fileBytes(const std::string& name) { return folder->file(name).value_or(""); }
 
-  mq::testing::TempFolder temp{"mq-basic-files-"};
-  const fs::path& folder = temp.path();
+  std::shared_ptr<mq::pc::MemoryFolder> folder = std::make_shared<mq::pc::MemoryFolder>();
 };
 
 TEST_F(Files, InputNumberReadsAsBasicDoes) {
-  writeHostFile("NUMS.TXT", "  12,-3.5  7\r\n+1E2\n.25,x\r\n42");
+  writeFile("NUMS.TXT", "  12,-3.5  7\r\n+1E2\n.25,x\r\n42");
   Open("NUMS.TXT", FileMode::Input, 1);
   for (double expected : {12.0, -3.5, 7.0, 100.0, 0.25, 0.0, 42.0}) {
     EXPECT_EQ(InputNumber(1), expected);
@@ -41,7 +34,7 @@ TEST_F(Files, InputNumberReadsAsBasicDoes) {
 }
 
 TEST_F(Files, TheFontHeaderNumberEndsAtABlankAndTheRestIsNotRead) {
-  writeHostFile("HELV12.GFN", "64 GFN font header\x1A\x03\x00\x12");
+  writeFile("HELV12.GFN", "64 GFN font header\x1A\x03\x00\x12");
   const int n = FreeFile();
   Open("helv12.gfn", FileMode::Input, n);  // DOS names match in any case
   EXPECT_EQ(InputNumber(n), 64);
@@ -58,7 +51,7 @@ TEST_F(Files, LineInputPrintAndAppend) {
   Open("OUT.TXT", FileMode::Append, 2);
   PrintFile(2, "third");
   Close(2);
-  EXPECT_EQ(hostFile("OUT.TXT"), "first, line\r\nsecond\r\nthird\r\n");
+  EXPECT_EQ(fileBytes("OUT.TXT"), "first, line\r\nsecond\r\nthird\r\n");
   Open("OUT.TXT", FileMode::Input, 3);
   EXPECT_EQ(LineInput(3), "first, line");
   EXPECT_EQ(InputString(3), "second");
@@ -70,7 +63,7 @@ TEST_F(Files, LineInputPrintAndAppend) {
 }
 
 TEST_F(Files, FieldAndGetOfWholeAndShortLastRecords) {
-  writeHostFile("REC.DAT", "abcdefghij");  // two whole 4-byte records and half a third
+  writeFile("REC.DAT", "abcdefghij");  // two whole 4-byte records and half a third
   Open("REC.DAT", FileMode::Random, 1, 4);
   std::string head, tail;
   Field(1, {{1, &head}, {3, &tail}});
@@ -94,7 +87,7 @@ TEST_F(Files, FieldAndGetOfWholeAndShortLastRecords) {
   Close(1);
 
   // Exactly two records: EOF comes only with the GET past the end.
-  writeHostFile("TWO.DAT", "abcdefgh");
+  writeFile("TWO.DAT", "abcdefgh");
   Open("TWO.DAT", FileMode::Random, 1, 4);
   Field(1, {{4, &head}});
   Get(1);
@@ -116,7 +109,7 @@ TEST_F(Files, PutWritesFieldsPaddedAndCreatesAMissingFileOnlyThen) {
   field = "abcd";
   Put(1, 1);
   Close(1);
-  const std::string bytes = hostFile("NEW.DAT");
+  const std::string bytes = fileBytes("NEW.DAT");
   EXPECT_EQ(bytes.substr(0, 6), "abcx  ");
 }
 
@@ -129,16 +122,16 @@ TEST_F(Files, AMissingRandomFileIsNotFoundAtTheFirstReadAndNeverLeftEmpty) {
   EXPECT_TRUE(Eof(1));
   EXPECT_EQ(errorOf([] { Get(1); }), kErrFileNotFound);
   Close(1);
-  EXPECT_FALSE(fs::exists(folder / "HELV.QFN"));
+  EXPECT_FALSE(folder->file("HELV.QFN"));
   Open("HELV.QFN", FileMode::Binary, 1);
   std::string bytes(4, ' ');
   EXPECT_EQ(errorOf([&] { GetBytes(1, 1, bytes); }), kErrFileNotFound);
   Close(1);
-  EXPECT_FALSE(fs::exists(folder / "HELV.QFN"));
+  EXPECT_FALSE(folder->file("HELV.QFN"));
 }
 
 TEST_F(Files, BinaryGetPutSeekAndLoc) {
-  writeHostFile("BIN.DAT", "0123456789");
+  writeFile("BIN.DAT", "0123456789");
   Open("BIN.DAT", FileMode::Binary, 4);
   std::string two(2, ' ');
   GetBytes(4, 3, two);
@@ -156,7 +149,7 @@ TEST_F(Files, BinaryGetPutSeekAndLoc) {
   GetBytes(4, {}, two);
   EXPECT_TRUE(Eof(4));
   Close(4);
-  EXPECT_EQ(hostFile("BIN.DAT"), "012345678XYZ");
+  EXPECT_EQ(fileBytes("BIN.DAT"), "012345678XYZ");
 }
 
 TEST_F(Files, OpenErrors) {

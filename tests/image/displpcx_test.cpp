@@ -72,7 +72,7 @@ TEST_F(DisplayPcxTest, NamesWithAFullStopAreOpenedUnchanged) {
   EXPECT_EQ(planeByte(0, kPage0, 0), 0x22);
 
   // A full stop in a folder's name counts as well.
-  std::filesystem::create_directory(folder / "PICS.DIR");
+  folder->addFolder("PICS.DIR");
   writePcx("PICS.DIR/PIC", onePlane(1, 1), {0x33});
   name = "PICS.DIR\\PIC";
   DisplayPcx(name, 0);

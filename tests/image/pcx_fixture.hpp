@@ -1,5 +1,5 @@
-// A fresh machine with its run made current and a scratch folder as the DOS
-// current directory, for the image tests; PCX files built byte by byte, and
+// A fresh machine with its run made current and a folder in memory as the
+// DOS current directory, for the image tests; PCX files built byte by byte, and
 // the planes and other memory read back through the bus.
 #pragma once
 
@@ -7,13 +7,12 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "pc/memory_folder.hpp"
 #include "pc/run.hpp"
-#include "tests/temp_folder.hpp"
 #include "video/video_data.hpp"
 
 namespace mq::image::testing {
@@ -82,13 +81,11 @@ class PcxTest : public ::testing::Test {
  protected:
   explicit PcxTest(const char* profile = "vga")
       : machine{pc::Profile::named(profile)}, run{machine}, scope{run} {
-    machine.dos().setCurrentDirectory(folder);
+    machine.dos().setFolder(folder);
   }
 
   void writeFile(const std::string& name, const Bytes& bytes) {
-    std::ofstream out(folder / name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    folder->addFile(name, std::string(bytes.begin(), bytes.end()));
   }
   void writePcx(const std::string& name, const PcxHeader& header, const Bytes& data,
                 const Bytes& trailer = {}) {
@@ -152,8 +149,7 @@ class PcxTest : public ::testing::Test {
   pc::Machine machine;
   pc::Run run;
   pc::RunScope scope;
-  mq::testing::TempFolder temp{"mq-image-"};
-  const std::filesystem::path& folder = temp.path();
+  std::shared_ptr<pc::MemoryFolder> folder = std::make_shared<pc::MemoryFolder>();
 };
 
 }  // namespace mq::image::testing

@@ -1,19 +1,18 @@
 // Test support for the font modules: a fresh VGA machine in SCREEN 9 whose
-// DOS current directory is an empty folder of its own, font files written
+// DOS current directory is an empty folder in memory, font files written
 // into it, and the pixels of a rectangle as POINT reports them.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "basic/errors.hpp"
 #include "basic/graphics.hpp"
-#include "tests/temp_folder.hpp"
+#include "pc/memory_folder.hpp"
 #include "tests/text/planar_screen.hpp"
 #include "video/video_data.hpp"
 
@@ -25,14 +24,14 @@ using Pixels = std::map<std::pair<int, int>, int>;
 class FontTest : public ::testing::Test {
  protected:
   FontTest() {
-    run_.machine.dos().setCurrentDirectory(folder_);
+    run_.machine.dos().setFolder(folder_);
     basic::Screen(9);
   }
 
   void writeFile(const std::string& name, const std::string& bytes) {
-    std::ofstream(folder_ / name, std::ios::binary) << bytes;
+    folder_->addFile(name, bytes);
   }
-  bool fileExists(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
+  bool fileExists(const std::string& name) const { return folder_->file(name).has_value(); }
 
   static Pixels lit(int x1, int y1, int x2, int y2) {
     Pixels pixels;
@@ -60,8 +59,7 @@ class FontTest : public ::testing::Test {
   }
 
   MachineRun run_;
-  mq::testing::TempFolder temp_{"mq-text-"};
-  const std::filesystem::path& folder_ = temp_.path();
+  std::shared_ptr<pc::MemoryFolder> folder_ = std::make_shared<pc::MemoryFolder>();
 };
 
 }  // namespace mq::text::testing
