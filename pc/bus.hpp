@@ -7,8 +7,9 @@
 // only the bookkeeping differs: the time is summed in the Bus and handed to
 // the clock as soon as it reaches the next tick or frame boundary (so the
 // event happens at the same access as without the Bus) and when the Bus
-// ends. Meanwhile the machine's clock lags behind, so a routine uses either
-// its Bus or the machine, not both, until the Bus is gone or settled.
+// ends. Meanwhile the machine's clock lags behind, so while a Bus is open
+// the machine is used only through it, and no second Bus is opened on it;
+// a debug build stops a program that breaks the rule (Machine::charge).
 #pragma once
 
 #include <algorithm>
@@ -21,14 +22,19 @@ namespace mq::pc {
 class Bus {
  public:
   explicit Bus(Machine& machine)
-      : machine_(machine),
+      : machine_(opened(machine)),
         budget_(machine.clock().untilNextEvent()),
         videoByteNs_(machine.clock().speed().videoByteNs),
         portNs_(machine.clock().speed().portNs) {}
   // The time left over is below the next event (charge() hands it on the
   // moment it reaches one), so it is added without running events, and the
   // destructor never reaches the host (which may throw to stop the program).
-  ~Bus() { (void)machine_.clock().advance(take()); }
+  ~Bus() {
+    (void)machine_.clock().advance(take());
+#ifndef NDEBUG
+    --machine_.openBuses_;
+#endif
+  }
   Bus(const Bus&) = delete;
   Bus& operator=(const Bus&) = delete;
 
@@ -153,8 +159,8 @@ class Bus {
   // A run of drawing's pixel steps, as lines make them; see below.
   class MaskedWrites;
 
-  // Hands the time summed so far to the clock: afterwards the machine is
-  // up to date and may be used directly.
+  // Hands the time summed so far to the clock, whose time is then that of
+  // the accesses made; the machine is still used only through the Bus.
   void settle() {
     if (pending_ != 0) budget_ = machine_.chargeFromBus(take());
   }
@@ -162,6 +168,13 @@ class Bus {
   Machine& machine() { return machine_; }
 
  private:
+  static Machine& opened(Machine& machine) {
+    machine.checkNoBusOpen();
+#ifndef NDEBUG
+    ++machine.openBuses_;
+#endif
+    return machine;
+  }
   video::PlanarBus& planes() { return machine_.planes_; }
   // How many of the next bytes of a move stay inside the planes on both
   // sides without either offset wrapping, and end before the next event.

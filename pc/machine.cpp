@@ -3,6 +3,8 @@
 #include "pc/machine.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "pc/bios_fonts.hpp"
 #include "pc/video/bios_modes.hpp"
@@ -156,30 +158,58 @@ uint32_t Machine::readDword(uint16_t segment, uint16_t offset) {
   return value;
 }
 
+void Machine::busRuleBroken() {
+  std::fputs("pc::Machine used directly while a pc::Bus is open on it\n", stderr);
+  std::abort();
+}
+
+class Machine::BusHandOver {
+ public:
+#ifndef NDEBUG
+  explicit BusHandOver(Machine& machine) : machine_(machine), open_(machine.openBuses_) {
+    machine.openBuses_ = 0;
+  }
+  ~BusHandOver() { machine_.openBuses_ = open_; }
+  BusHandOver(const BusHandOver&) = delete;
+  BusHandOver& operator=(const BusHandOver&) = delete;
+
+ private:
+  Machine& machine_;
+  int open_;
+#else
+  explicit BusHandOver(Machine&) {}
+#endif
+};
+
 uint64_t Machine::chargeFromBus(uint64_t ns) {
+  const BusHandOver handOver{*this};
   charge(ns);
   return clock_.untilNextEvent();
 }
 
 uint64_t Machine::readFromBus(uint64_t ns, uint16_t segment, uint16_t offset, uint8_t& value) {
+  const BusHandOver handOver{*this};
   charge(ns);
   value = read(segment, offset);
   return clock_.untilNextEvent();
 }
 
 uint64_t Machine::writeFromBus(uint64_t ns, uint16_t segment, uint16_t offset, uint8_t value) {
+  const BusHandOver handOver{*this};
   charge(ns);
   write(segment, offset, value);
   return clock_.untilNextEvent();
 }
 
 uint64_t Machine::outFromBus(uint64_t ns, uint16_t port, uint8_t value) {
+  const BusHandOver handOver{*this};
   charge(ns);
   out(port, value);
   return clock_.untilNextEvent();
 }
 
 uint64_t Machine::outwFromBus(uint64_t ns, uint16_t port, uint16_t value) {
+  const BusHandOver handOver{*this};
   charge(ns);
   outw(port, value);
   return clock_.untilNextEvent();

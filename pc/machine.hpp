@@ -66,6 +66,7 @@ class Machine {
   void chargeWork(const Work& work) { charge(clock_.speed().costOf(work)); }
   // Charges any other emulated time (a service's own work, waiting).
   void charge(uint64_t ns) {
+    checkNoBusOpen();
     if (clock_.advance(ns)) clockEvents();
   }
 
@@ -116,6 +117,19 @@ class Machine {
 
  private:
   friend class Bus;
+  // While a Bus is open on the machine, the machine is used only through
+  // it: the clock lags the time the Bus has summed, and the Bus's count of
+  // the time left to the next event would go stale. Debug builds check the
+  // rule at every charged access (and at the opening of a second Bus) and
+  // stop the program with a message; release builds trust it.
+  void checkNoBusOpen() const {
+#ifndef NDEBUG
+    if (openBuses_ != 0) busRuleBroken();
+#endif
+  }
+  [[noreturn]] static void busRuleBroken();
+  // A Bus hands its time and an access over: the machine serves it.
+  class BusHandOver;
   // For a Bus: its summed time charged, then the access it could not serve
   // itself; each returns the time left to the next event.
   uint64_t chargeFromBus(uint64_t ns);
@@ -148,6 +162,7 @@ class Machine {
   Host* host_ = nullptr;
   bool inHost_ = false;
   uint64_t videoChanges_ = 0;  // beside the planes' own count
+  int openBuses_ = 0;          // counted in debug builds
 };
 
 // The accesses drawing makes at every step, inline: the planes behind

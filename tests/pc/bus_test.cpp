@@ -332,4 +332,66 @@ TEST(BusAccess, SettleBringsTheMachineUpToDate) {
   EXPECT_EQ(machine.clock().nowNs(), start + 2 * machine.clock().speed().videoByteNs);
 }
 
+// While a Bus is open the machine is used only through it: a debug build
+// stops at the first charged access that goes round it, and at a second Bus;
+// the Bus's own hand-overs, a host's frame in the middle of one, and the
+// machine after the Bus has ended pass.
+TEST(BusRule, TheMachineGoesUnusedWhileABusIsOpen) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "release builds trust the rule";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Case {
+    const char* what;
+    void (*use)(Machine&);
+  } cases[] = {
+      {"read", [](Machine& m) { (void)m.read(0xA000, 0); }},
+      {"write", [](Machine& m) { m.write(0x1000, 0, 1); }},
+      {"out", [](Machine& m) { m.out(0x3CE, 8); }},
+      {"outw", [](Machine& m) { m.outw(0x3CE, 0xFF08); }},
+      {"in", [](Machine& m) { (void)m.in(0x3DA); }},
+      {"readWord", [](Machine& m) { (void)m.readWord(0x0040, 0x6C); }},
+      {"int86",
+       [](Machine& m) {
+         mq::pc::Regs r;
+         r.ax = 0x0F00;
+         m.int86(0x10, r);
+       }},
+      {"routine call", [](Machine& m) { m.chargeRoutineCall(); }},
+      {"second Bus", [](Machine& m) { Bus second{m}; }},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DEATH(
+        {
+          Machine machine{Profile::named("vga")};
+          Bus bus{machine};
+          bus.write(0xA000, 0, 1);
+          c.use(machine);
+        },
+        "used directly while a pc::Bus is open")
+        << c.what;
+  }
+
+  // A host that reads video memory at each frame, as a front-end does.
+  struct Reader : mq::pc::Host {
+    int frames = 0;
+    void onFrame(Machine& m) override {
+      (void)m.read(0xA000, 0);
+      ++frames;
+    }
+  } host;
+  Machine machine{Profile::named("vga")};
+  machine.setHost(&host);
+  {
+    Bus bus{machine};
+    for (uint32_t i = 0; i < 100000; ++i) bus.write(0x1000, static_cast<uint16_t>(i), 1);
+    (void)bus.read(0x1000, 0);
+    bus.out(0x3D4, 0x0C);
+  }
+  EXPECT_GT(host.frames, 0);
+  for (const Case& c : cases) c.use(machine);
+  machine.setHost(nullptr);
+#endif
+}
+
 }  // namespace
