@@ -1,12 +1,16 @@
 // The EGA/VGA planar hardware through the bus: the write path in write modes
-// 0, 1, 2 and 3, the latches, read map select, colour compare, checked
-// against a reference written from the card's documented behaviour.
+// 0, 1, 2 and 3 checked against the step-by-step reference beside it
+// (pc/video/write_reference.hpp), the latches, read map select, colour compare.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <utility>
 
+#include "pc/bus.hpp"
 #include "pc/machine.hpp"
 #include "pc/video/card.hpp"
+#include "pc/video/write_reference.hpp"
 #include "video_calls.hpp"
 
 namespace {
@@ -16,6 +20,9 @@ using mq::pc::Profile;
 using mq::pc::testing::call;
 
 constexpr uint16_t kSeg = 0xA000;
+
+using mq::pc::video::GraphicsController;
+using mq::pc::video::Sequencer;
 
 struct Gc {
   uint8_t setReset = 0, enable = 0, rotate = 0, function = 0, mode = 0, bitMask = 0xFF;
@@ -31,6 +38,22 @@ void program(Machine& pc, const Gc& g) {
   pc.outw(0x3C4, static_cast<uint16_t>(0x02 | g.mapMask << 8));
 }
 
+// The same settings as the reference reads them.
+GraphicsController controllerOf(const Gc& g) {
+  GraphicsController gc;
+  gc.write(mq::pc::video::GcSetReset, g.setReset);
+  gc.write(mq::pc::video::GcEnableSetReset, g.enable);
+  gc.write(mq::pc::video::GcDataRotate, static_cast<uint8_t>(g.rotate | g.function));
+  gc.write(mq::pc::video::GcMode, g.mode);
+  gc.write(mq::pc::video::GcBitMask, g.bitMask);
+  return gc;
+}
+Sequencer sequencerOf(const Gc& g) {
+  Sequencer seq;
+  seq.write(mq::pc::video::SeqMapMask, g.mapMask);
+  return seq;
+}
+
 void fillPlanes(Machine& pc, uint16_t offset, std::array<uint8_t, 4> bytes) {
   for (int p = 0; p < 4; ++p) pc.video().impl().planar.setPlane(p, offset, bytes[p]);
 }
@@ -39,69 +62,56 @@ uint8_t planeByte(Machine& pc, int p, uint16_t offset) {
   return pc.video().impl().planar.plane(p, offset);
 }
 
-// The card's behaviour for one plane, bit by bit as the manuals describe it.
-uint8_t reference(const Gc& g, int p, uint8_t latch, uint8_t cpu, uint8_t old) {
-  if (!(g.mapMask & (1 << p))) return old;
-  if (g.mode == 1) return latch;
-  const uint8_t rotated = static_cast<uint8_t>((cpu >> g.rotate) | (cpu << ((8 - g.rotate) & 7)));
-  auto allOf = [](bool set) { return static_cast<uint8_t>(set ? 0xFF : 0x00); };
-  uint8_t data = 0;
-  uint8_t mask = g.bitMask;
-  if (g.mode == 0) {
-    data = (g.enable & (1 << p)) ? allOf(g.setReset & (1 << p)) : rotated;
-  } else if (g.mode == 2) {
-    data = allOf(cpu & (1 << p));
-  } else {
-    data = allOf(g.setReset & (1 << p));
-    mask = static_cast<uint8_t>(rotated & g.bitMask);
-  }
-  int result = data;
-  switch (g.function) {
-    case 0x08:
-      result = data & latch;
-      break;
-    case 0x10:
-      result = data | latch;
-      break;
-    case 0x18:
-      result = data ^ latch;
-      break;
-    default:
-      break;
-  }
-  return static_cast<uint8_t>((result & mask) | (latch & ~mask));
-}
-
+// The fast write path against the step-by-step reference, on a VGA and on
+// an EGA (no write mode 3): every write mode, function and rotation, the
+// set/reset and enable bits in each of their four combinations per plane
+// (and all planes enabled, the constant write of lines), bit masks and map
+// masks, a single write and a string store.
 TEST(VideoPlanar, WritePathMatchesTheReferenceOverModesFunctionsAndMasks) {
-  Machine pc{Profile::named("vga")};
   const std::array<uint8_t, 4> latchBytes = {0x5A, 0xC3, 0x0F, 0xF0};
   const std::array<uint8_t, 4> oldBytes = {0x11, 0x22, 0x44, 0x88};
-  int cases = 0;
+  // One write, and a string store of two bytes.
+  const std::array<uint16_t, 3> kWritten = {0x200, 0x300, 0x301};
   using Bytes = std::initializer_list<uint8_t>;
-  for (uint8_t mode : Bytes{0, 1, 2, 3}) {
-    for (uint8_t function : Bytes{0x00, 0x08, 0x10, 0x18}) {
-      for (uint8_t bitMask : Bytes{0xFF, 0x81, 0x00, 0x3C}) {
-        for (uint8_t mapMask : Bytes{0x0F, 0x05, 0x0A, 0x00}) {
+  using Pair = std::pair<uint8_t, uint8_t>;
+  int cases = 0;
+  for (const char* profile : {"vga", "ega"}) {
+    Machine pc{Profile::named(profile)};
+    const bool hasWriteMode3 = std::string(profile) == "vga";
+    for (uint8_t mode : Bytes{0, 1, 2, 3}) {
+      for (uint8_t function : Bytes{0x00, 0x08, 0x10, 0x18}) {
+        for (uint8_t rotate = 0; rotate < 8; ++rotate) {
           for (auto [setReset, enable] :
-               {std::pair<uint8_t, uint8_t>{0x0, 0x0}, {0xA, 0xF}, {0x6, 0x3}}) {
-            for (uint8_t rotate : Bytes{0, 3}) {
-              for (uint8_t cpu : Bytes{0x00, 0xB5, 0xFF, 0x0C}) {
-                const Gc g{setReset, enable, rotate, function, mode, bitMask, mapMask};
-                fillPlanes(pc, 0x100, latchBytes);
-                fillPlanes(pc, 0x200, oldBytes);
-                program(pc, Gc{});
-                pc.read(kSeg, 0x100);  // latches from offset 100h
-                program(pc, g);
-                pc.write(kSeg, 0x200, cpu);
-                for (int p = 0; p < 4; ++p) {
-                  ASSERT_EQ(planeByte(pc, p, 0x200),
-                            reference(g, p, latchBytes[p], cpu, oldBytes[p]))
-                      << "mode " << int(mode) << " function " << int(function) << " mask "
-                      << int(bitMask) << " map " << int(mapMask) << " sr " << int(setReset) << "/"
-                      << int(enable) << " rotate " << int(rotate) << " cpu " << int(cpu)
-                      << " plane " << p;
+               {Pair{0x0, 0x0}, Pair{0xA, 0xC}, Pair{0x5, 0xF}, Pair{0xA, 0xF}, Pair{0x6, 0x3}}) {
+            for (uint8_t bitMask : Bytes{0xFF, 0x81, 0x00, 0x3C, 0x5A}) {
+              for (uint8_t mapMask = 0; mapMask < 16; ++mapMask) {
+                for (uint8_t cpu : Bytes{0x00, 0xB5, 0xFF, 0x0C, 0x5A, 0x81, 0x7E, 0x33}) {
+                  const Gc g{setReset, enable, rotate, function, mode, bitMask, mapMask};
+                  fillPlanes(pc, 0x100, latchBytes);
+                  for (uint16_t at : kWritten) fillPlanes(pc, at, oldBytes);
+                  program(pc, Gc{});
+                  pc.read(kSeg, 0x100);  // latches from offset 100h
+                  program(pc, g);
+                  pc.write(kSeg, 0x200, cpu);
+                  {
+                    mq::pc::Bus bus{pc};
+                    bus.storeBytes(kSeg, 0x300, 2, cpu);
+                  }
+                  const GraphicsController gc = controllerOf(g);
+                  const Sequencer seq = sequencerOf(g);
+                  for (int p = 0; p < 4; ++p) {
+                    const uint8_t expected = mq::pc::video::reference::writtenByte(
+                        gc, seq, hasWriteMode3, p, latchBytes[p], cpu, oldBytes[p]);
+                    for (uint16_t at : kWritten) {
+                      ASSERT_EQ(planeByte(pc, p, at), expected)
+                          << profile << " mode " << int(mode) << " function " << int(function)
+                          << " mask " << int(bitMask) << " map " << int(mapMask) << " sr "
+                          << int(setReset) << "/" << int(enable) << " rotate " << int(rotate)
+                          << " cpu " << int(cpu) << " plane " << p << " at " << at;
+                    }
+                  }
+                  ++cases;
                 }
-                ++cases;
               }
             }
           }
@@ -109,7 +119,7 @@ TEST(VideoPlanar, WritePathMatchesTheReferenceOverModesFunctionsAndMasks) {
       }
     }
   }
-  EXPECT_EQ(cases, 4 * 4 * 4 * 4 * 3 * 2 * 4);
+  EXPECT_EQ(cases, 2 * 4 * 4 * 8 * 5 * 5 * 16 * 8);
 }
 
 TEST(VideoPlanar, EgaHasNoWriteMode3) {
