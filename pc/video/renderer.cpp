@@ -12,6 +12,7 @@
 // controller's scan lines a row, drawn from the BIOS font of that height.
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "pc/machine.hpp"
 #include "pc/video/card.hpp"
@@ -244,6 +245,35 @@ void renderCga(const VideoCard::Impl& card, Frame& frame) {
   }
 }
 
+// A glyph row's eight dots in a cell's two colours, four dots at a time
+// from a table made again only when the colours change (runs of cells
+// mostly share theirs).
+class GlyphDots {
+ public:
+  void colour(Rgb fg, Rgb bg) {
+    if (made_ && same(fg, fg_) && same(bg, bg_)) return;
+    made_ = true;
+    fg_ = fg;
+    bg_ = bg;
+    for (uint8_t nibble = 0; nibble < 16; ++nibble) {
+      uint8_t* out = quads_[nibble].data();
+      for (int bit = 3; bit >= 0; --bit) put(out, (nibble >> bit) & 1 ? fg : bg);
+    }
+  }
+  void put8(uint8_t*& out, uint8_t bits) const {
+    std::memcpy(out, quads_[bits >> 4].data(), kQuadBytes);
+    std::memcpy(out + kQuadBytes, quads_[bits & 0x0F].data(), kQuadBytes);
+    out += 2 * kQuadBytes;
+  }
+
+ private:
+  static constexpr size_t kQuadBytes = 4 * 3;
+  static bool same(Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+  bool made_ = false;
+  Rgb fg_, bg_;
+  std::array<std::array<uint8_t, kQuadBytes>, 16> quads_{};
+};
+
 // One text screen from `ram`, its cells as the controller's raster lays
 // them out, with `colourOf` turning an attribute and a foreground flag into
 // a colour.
@@ -269,6 +299,7 @@ void renderTextCells(const VideoCard::Impl& card, const VideoRam& ram, const Crt
   bool cursorOnScreen = false;
   bool anyBlinking = false;
   const int width = frame.width;
+  GlyphDots dots;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
       const uint32_t at = raster.start + static_cast<uint32_t>(row) * raster.rowBytes +
@@ -282,6 +313,7 @@ void renderTextCells(const VideoCard::Impl& card, const VideoRam& ram, const Crt
           blinkEnabled ? static_cast<uint8_t>(attribute & 0x7F) : attribute;
       const Rgb fg = colourOf(shownAttribute, true);
       const Rgb bg = colourOf(shownAttribute, false);
+      dots.colour(fg, bg);
       const bool underline = mono && (attribute & 0x77) == 0x01;
       const bool atCursor = ((at ^ cursorAt) & ram.mask()) == 0;
       cursorOnScreen = cursorOnScreen || atCursor;
@@ -303,7 +335,7 @@ void renderTextCells(const VideoCard::Impl& card, const VideoRam& ram, const Crt
         uint8_t* out = &frame.rgb[(static_cast<size_t>(row * cellHeight + line) * width +
                                    static_cast<size_t>(column * cellWidth)) *
                                   3];
-        for (int bit = 7; bit >= 0; --bit) put(out, (bits >> bit) & 1 ? fg : bg);
+        dots.put8(out, bits);
         if (cellWidth == 9) put(out, ninth ? fg : bg);
       }
     }
