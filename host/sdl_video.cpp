@@ -75,8 +75,6 @@ SDL_Renderer* createCardRenderer(SDL_Window* window) {
       (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) ||
       drawsWithSoftwareGl(renderer);
   if (!software) return renderer;
-  // The window's own surface then, not a texture of a processor-drawn OpenGL.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_DestroyRenderer(renderer);
   return nullptr;
 }

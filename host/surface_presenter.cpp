@@ -17,6 +17,8 @@ bool takesScaledPixels(const SDL_Surface& surface) {
 }  // namespace
 
 std::unique_ptr<SurfacePresenter> SurfacePresenter::open(SDL_Window* window) {
+  // The display's own image of the window, not a texture of a renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_GetWindowSurface(window) == nullptr) return nullptr;
   auto presenter = std::unique_ptr<SurfacePresenter>(new SurfacePresenter(window));
   presenter->redraw({});
