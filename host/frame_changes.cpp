@@ -1,4 +1,5 @@
-// Rows compared whole, then the changed rows narrowed from both ends.
+// Rows compared whole, then the changed rows narrowed from both ends, as far
+// as the rectangle so far does not reach.
 #include "host/frame_changes.hpp"
 
 #include <algorithm>
@@ -25,10 +26,11 @@ Rect changedPixels(const pc::Frame& before, const pc::Frame& after) {
     if (std::memcmp(a, b, row) == 0) continue;
     top = std::min(top, y);
     bottom = y;
+    // Only as far as the rows before have not reached already.
     size_t first = 0;
-    while (a[first] == b[first]) ++first;
+    while (first < left && a[first] == b[first]) ++first;
     size_t last = row;
-    while (a[last - 1] == b[last - 1]) --last;
+    while (last > right && a[last - 1] == b[last - 1]) --last;
     left = std::min(left, first);
     right = std::max(right, last);
   }

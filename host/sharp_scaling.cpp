@@ -83,26 +83,29 @@ Rect SharpScaler::affected(const Rect& changed) const {
   return {left, top, right - left, bottom - top};
 }
 
-template <typename Store>
-void SharpScaler::scaleRows(const pc::Frame& frame, const Rect& part, Store store) const {
+// Each target row of the part into rowOut(y), then rowDone(y, row).
+template <typename RowOut, typename RowDone>
+void SharpScaler::scaleRows(const pc::Frame& frame, const Rect& part, RowOut rowOut,
+                            RowDone rowDone) const {
   const auto width = static_cast<size_t>(part.width);
   std::vector<uint32_t> source(static_cast<size_t>(frame.width));
-  std::vector<uint32_t> upper(width), lower(width), blended(width);
+  std::vector<uint32_t> upper(width), lower(width);
   int upperRow = -1, lowerRow = -1;
+  const Tap* columns = columns_.data() + part.x;
   // The frame's columns the part reads.
-  const auto firstColumn = static_cast<size_t>(columns_[static_cast<size_t>(part.x)].first);
-  const auto lastColumn =
-      static_cast<size_t>(columns_[static_cast<size_t>(part.x + part.width - 1)].second);
+  const auto firstColumn = static_cast<size_t>(columns[0].first);
+  const auto lastColumn = static_cast<size_t>(columns[width - 1].second);
   // The width's pass over one row of the frame, inside the part.
   const auto across = [&](int row, std::vector<uint32_t>& into) {
     const uint8_t* in =
         &frame.rgb[(static_cast<size_t>(row) * source.size() + firstColumn) * kChannels];
+    uint32_t* pixels = source.data();
     for (size_t x = firstColumn; x <= lastColumn; ++x, in += kChannels)
-      source[x] = (uint32_t{in[0]} << 16) | (uint32_t{in[1]} << 8) | in[2];
+      pixels[x] = (uint32_t{in[0]} << 16) | (uint32_t{in[1]} << 8) | in[2];
+    uint32_t* out = into.data();
     for (size_t i = 0; i < width; ++i) {
-      const Tap& t = columns_[static_cast<size_t>(part.x) + i];
-      into[i] = blend(source[static_cast<size_t>(t.first)], source[static_cast<size_t>(t.second)],
-                      static_cast<uint32_t>(t.weight));
+      const Tap t = columns[i];
+      out[i] = kOpaque | blend(pixels[t.first], pixels[t.second], static_cast<uint32_t>(t.weight));
     }
   };
   for (int y = part.y; y < part.y + part.height; ++y) {
@@ -116,39 +119,49 @@ void SharpScaler::scaleRows(const pc::Frame& frame, const Rect& part, Store stor
         upperRow = t.first;
       }
     }
+    uint32_t* out = rowOut(y);
     if (t.weight == 0 || t.second == t.first) {
-      store(y, upper.data());
-      continue;
+      std::copy(upper.begin(), upper.end(), out);
+    } else {
+      if (lowerRow != t.second) {
+        across(t.second, lower);
+        lowerRow = t.second;
+      }
+      const auto weight = static_cast<uint32_t>(t.weight);
+      const uint32_t* a = upper.data();
+      const uint32_t* b = lower.data();
+      for (size_t i = 0; i < width; ++i) out[i] = kOpaque | blend(a[i], b[i], weight);
     }
-    if (lowerRow != t.second) {
-      across(t.second, lower);
-      lowerRow = t.second;
-    }
-    const auto weight = static_cast<uint32_t>(t.weight);
-    for (size_t i = 0; i < width; ++i) blended[i] = blend(upper[i], lower[i], weight);
-    store(y, blended.data());
+    rowDone(y, out);
   }
 }
 
 void SharpScaler::scale(const pc::Frame& frame, const Rect& part, uint32_t* pixels,
                         int pitch) const {
   if (part.width <= 0 || part.height <= 0) return;
-  scaleRows(frame, part, [&](int y, const uint32_t* row) {
-    auto* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels) +
-                                            static_cast<ptrdiff_t>(y - part.y) * pitch);
-    for (int x = 0; x < part.width; ++x) out[x] = kOpaque | row[x];
-  });
+  scaleRows(
+      frame, part,
+      [&](int y) {
+        return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels) +
+                                           static_cast<ptrdiff_t>(y - part.y) * pitch);
+      },
+      [](int, const uint32_t*) {});
 }
 
 void SharpScaler::scale(const pc::Frame& frame, uint8_t* rgb) const {
-  scaleRows(frame, {0, 0, target_.width, target_.height}, [&](int y, const uint32_t* row) {
-    uint8_t* out = rgb + static_cast<size_t>(y) * static_cast<size_t>(target_.width) * kChannels;
-    for (int x = 0; x < target_.width; ++x, out += kChannels) {
-      out[0] = static_cast<uint8_t>(row[x] >> 16);
-      out[1] = static_cast<uint8_t>(row[x] >> 8);
-      out[2] = static_cast<uint8_t>(row[x]);
-    }
-  });
+  if (target_.width <= 0 || target_.height <= 0) return;
+  std::vector<uint32_t> line(static_cast<size_t>(target_.width));
+  scaleRows(
+      frame, {0, 0, target_.width, target_.height}, [&](int) { return line.data(); },
+      [&](int y, const uint32_t* row) {
+        uint8_t* out =
+            rgb + static_cast<size_t>(y) * static_cast<size_t>(target_.width) * kChannels;
+        for (int x = 0; x < target_.width; ++x, out += kChannels) {
+          out[0] = static_cast<uint8_t>(row[x] >> 16);
+          out[1] = static_cast<uint8_t>(row[x] >> 8);
+          out[2] = static_cast<uint8_t>(row[x]);
+        }
+      });
 }
 
 }  // namespace mq::host

@@ -59,8 +59,8 @@ class SharpScaler {
   };
 
  private:
-  template <typename Store>
-  void scaleRows(const pc::Frame& frame, const Rect& part, Store store) const;
+  template <typename RowOut, typename RowDone>
+  void scaleRows(const pc::Frame& frame, const Rect& part, RowOut rowOut, RowDone rowDone) const;
 
   Size frame_;
   Size target_;
