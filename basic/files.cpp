@@ -691,6 +691,7 @@ std::string InputChars(int number, int count) {
 }
 
 FileMode FileModeOf(int number) { return openFile(number).mode; }
+uint16_t FileHandle(int number) { return openFile(number).handle; }
 
 namespace {
 

@@ -79,6 +79,7 @@ void PutRecord(int number, std::optional<int32_t> record, std::string_view bytes
 // INPUT$(count, #n): the next bytes of an INPUT or BINARY file.
 std::string InputChars(int number, int count);
 FileMode FileModeOf(int number);
+uint16_t FileHandle(int number);  // the DOS handle, FILEATTR(n, 2)
 
 // The file system statements, in the DOS current directory: KILL, CHDIR,
 // MKDIR, RMDIR, NAME old AS new, and FILES, which prints the names that

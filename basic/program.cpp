@@ -5,6 +5,7 @@
 #include "basic/program.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <vector>
 
@@ -91,15 +92,59 @@ std::string Time() {
          twoDigits(seconds % 60);
 }
 
+namespace {
+
+// The calendar: the machine keeps none, so the date is the day DATE$ last
+// set (01-01-1990 at first) plus the midnights the clock has passed since.
+struct Calendar {
+  std::chrono::sys_days base{std::chrono::year{1990} / 1 / 1};
+};
+
+std::chrono::days daysRun() {
+  return std::chrono::days{static_cast<int>(pc::machine().clock().seconds() / kSecondsPerDay)};
+}
+
+constexpr int kFirstYear = 1980;
+constexpr int kLastYear = 2099;
+constexpr int kCenturyPivot = 80;  // yy below it is 20yy, from it 19yy
+
+}  // namespace
+
 std::string Date() {
   pc::machine().chargeStatement();
   (void)kMidnightsOffset;
-  const int days = static_cast<int>(pc::machine().clock().seconds() / kSecondsPerDay);
-  // Days in January of 1990 and on; a program that runs past a month of
-  // emulated time sees February, which is far enough for a model.
-  const int day = days % 31 + 1;
-  const int month = days / 31 % 12 + 1;
-  return twoDigits(month) + "-" + twoDigits(day) + "-1990";
+  const std::chrono::year_month_day day{pc::currentRun().state<Calendar>().base + daysRun()};
+  const int year = static_cast<int>(day.year());
+  return twoDigits(static_cast<int>(static_cast<unsigned>(day.month()))) + "-" +
+         twoDigits(static_cast<int>(static_cast<unsigned>(day.day()))) + "-" +
+         twoDigits(year / 100) + twoDigits(year % 100);
+}
+
+void SetDate(std::string_view text) {
+  pc::machine().chargeStatement();
+  // mm-dd-yy, mm-dd-yyyy, or with / between.
+  int parts[3] = {0, 0, 0};
+  size_t digits[3] = {0, 0, 0};
+  size_t at = 0;
+  for (int part = 0; part < 3; ++part) {
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9' && digits[part] < 4) {
+      parts[part] = parts[part] * 10 + (text[at++] - '0');
+      ++digits[part];
+    }
+    if (part < 2 && (at >= text.size() || (text[at] != '-' && text[at] != '/')))
+      RaiseError(kErrIllegalFunctionCall);
+    if (part < 2) ++at;
+  }
+  if (at != text.size() || digits[0] == 0 || digits[0] > 2 || digits[1] == 0 || digits[1] > 2 ||
+      (digits[2] != 2 && digits[2] != 4))
+    RaiseError(kErrIllegalFunctionCall);
+  int year = parts[2];
+  if (digits[2] == 2) year += year < kCenturyPivot ? 2000 : 1900;
+  const std::chrono::year_month_day day{std::chrono::year{year},
+                                        std::chrono::month{static_cast<unsigned>(parts[0])},
+                                        std::chrono::day{static_cast<unsigned>(parts[1])}};
+  if (!day.ok() || year < kFirstYear || year > kLastYear) RaiseError(kErrIllegalFunctionCall);
+  pc::currentRun().state<Calendar>().base = std::chrono::sys_days{day} - daysRun();
 }
 
 namespace {

@@ -15,9 +15,13 @@ float Timer();
 std::string Command();
 // DATE$ and TIME$: "MM-DD-YYYY" and "HH:MM:SS". The time is the BIOS
 // clock's; the machine keeps no calendar, so the date is that of the day
-// the clock started, 01-01-1990, plus the midnights it has passed.
+// the clock started, 01-01-1990 or the one DATE$ = set, plus the midnights
+// it has passed.
 std::string Date();
 std::string Time();
+// DATE$ = "mm-dd-yy" (or yyyy, or / between): 1980 to 2099; "Illegal
+// function call" for another form or a day that does not exist.
+void SetDate(std::string_view text);
 // ENVIRON$(name) and ENVIRON$(n): the program's DOS environment, a fixed
 // one (COMSPEC, PATH, PROMPT); "" for a name it lacks or n past its end.
 std::string Environ(std::string_view name);

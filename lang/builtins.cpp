@@ -493,6 +493,7 @@ NodePtr Compiler::builtin(const Expr& e) {
       return upper ? low + d.count[dim - 1] - 1 : low;
     });
   }
+  if (NodePtr system = systemFunction(e)) return system;
   cost_ -= costs_.stringOpNs;
   return nullptr;
 }

@@ -27,6 +27,79 @@ bool isDeviceName(const std::string& name) {
 
 }  // namespace
 
+// The functions about the machine's devices and memory: FILEATTR, ERDEV,
+// ERDEV$, SETMEM, LPOS, IOCTL$, and the joystick, light pen and music
+// queue, which this PC lacks (they read 0).
+NodePtr Compiler::systemFunction(const ast::Expr& e) {
+  const std::string& name = e.parts[0];
+  const size_t n = e.args.size();
+  const auto count = [&](size_t wanted) {
+    if (n != wanted || (wanted > 0 && !e.hasArgs)) fail(e.pos, "Argument-count mismatch");
+    for (const auto& arg : e.args)
+      if (!arg) fail(e.pos, "Expected: expression");
+  };
+  Args a;
+  if (name == "FILEATTR") {
+    count(2);
+    a.push_back(integer(*e.args[0]));
+    a.push_back(integer(*e.args[1]));
+    return lambda(Type::Long, std::move(a), [](Vm& vm, Args& x) -> int32_t {
+      const int number = x[0]->evalInt(vm);
+      const int which = x[1]->evalInt(vm);
+      if (which == 2) return basic::FileHandle(number);
+      if (which != 1) RaiseError(basic::kErrIllegalFunctionCall);
+      switch (basic::FileModeOf(number)) {
+        case basic::FileMode::Input:
+          return 1;
+        case basic::FileMode::Output:
+          return 2;
+        case basic::FileMode::Random:
+          return 4;
+        case basic::FileMode::Append:
+          return 8;
+        default:
+          return 32;
+      }
+    });
+  }
+  if (name == "ERDEV" || name == "ERDEV$") {
+    // No device ever fails here: no code, no name.
+    count(0);
+    if (name == "ERDEV") return lambda(Type::Integer, {}, [](Vm&, Args&) -> int32_t { return 0; });
+    return lambda(Type::String, {}, [](Vm&, Args&) { return std::string(); });
+  }
+  if (name == "SETMEM") {
+    // The far heap is the program's free memory and keeps its size.
+    count(1);
+    a.push_back(longValue(*e.args[0]));
+    return lambda(Type::Long, std::move(a), [](Vm& vm, Args& x) -> int32_t {
+      (void)x[0]->evalInt(vm);
+      return static_cast<int32_t>(kFarHeapEnd - kFarHeapBase);
+    });
+  }
+  if (name == "LPOS" || name == "STICK" || name == "STRIG" || name == "PEN" || name == "PLAY") {
+    count(1);
+    a.push_back(integer(*e.args[0]));
+    const int high = name == "STICK" ? 3 : name == "STRIG" ? 7 : name == "PEN" ? 9 : 3;
+    const bool lpos = name == "LPOS";
+    return lambda(Type::Integer, std::move(a), [high, lpos](Vm& vm, Args& x) -> int32_t {
+      const int which = x[0]->evalInt(vm);
+      if (which < 0 || which > high) RaiseError(basic::kErrIllegalFunctionCall);
+      return lpos ? 1 : 0;
+    });
+  }
+  if (name == "IOCTL$") {
+    // No device driver takes control strings.
+    count(1);
+    a.push_back(integer(*e.args[0]));
+    return lambda(Type::String, std::move(a), [](Vm& vm, Args& x) -> std::string {
+      (void)basic::FileModeOf(x[0]->evalInt(vm));
+      RaiseError(basic::kErrIllegalFunctionCall);
+    });
+  }
+  return nullptr;
+}
+
 void Compiler::commonScalar(const Var& v) {
   CommonSlot slot;
   slot.type = v.type;
@@ -126,6 +199,9 @@ bool Compiler::systemStatement(const Stmt& s) {
     a.push_back(text(required(0)));
     emit(ops::statement(std::move(a),
                         [](Vm& vm, Args& x) { basic::SetEnviron(x[0]->evalStr(vm)); }));
+  } else if (k == "DATE$") {
+    a.push_back(text(required(0)));
+    emit(ops::statement(std::move(a), [](Vm& vm, Args& x) { basic::SetDate(x[0]->evalStr(vm)); }));
   } else if (k == "TIME$") {
     a.push_back(text(required(0)));
     emit(ops::statement(std::move(a), [](Vm& vm, Args& x) { basic::SetTime(x[0]->evalStr(vm)); }));

@@ -165,6 +165,7 @@ class Compiler {
   // ---- compile_events.cpp, compile_system.cpp ----
   void eventStatement(const ast::Stmt& s);
   bool systemStatement(const ast::Stmt& s);  // false when s is none of them
+  NodePtr systemFunction(const ast::Expr& e);  // null when e is none of them
   void commonScalar(const Var& v);             // COMMON: the next slot CHAIN passes on
   void commonArray(const ArrayVar& a);
 

@@ -1500,7 +1500,9 @@ class Parser {
         "STR$",     "STRING$", "TAN",    "TIME$",  "TIMER",   "UBOUND",  "UCASE$",   "VAL",
         "VARPTR",   "VARSEG",  "CVSMBF", "CVDMBF", "MKSMBF$", "MKDMBF$", "FILEATTR", "LPOS",
         "POINT",    "PMAP",    "VARPTR$"};
-    return words.contains(k);
+    static const std::set<std::string> machine = {"ERDEV", "ERDEV$", "SETMEM", "STICK",
+                                                  "STRIG", "PEN",    "PLAY",   "IOCTL$"};
+    return words.contains(k) || machine.contains(k);
   }
 
   ExprPtr binary(Op op, ExprPtr left, ExprPtr right, const Token& at) {

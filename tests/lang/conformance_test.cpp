@@ -386,6 +386,15 @@ const Case kSystem[] = {
      "TIME$ = \"10:20\": PRINT TIME$; INT(TIMER)\nON ERROR GOTO h: TIME$ = \"25:00\"\n"
      "END\nh: PRINT ERR",
      "10:20:00 37200\n 5"},
+    {"DateIsSet",
+     "PRINT DATE$: DATE$ = \"2-29-1996\": PRINT DATE$: DATE$ = \"12/31/99\": PRINT DATE$\n"
+     "ON ERROR GOTO h: DATE$ = \"2-30-1996\": DATE$ = \"1-1-1979\"\nEND\nh: PRINT ERR;: RESUME "
+     "NEXT",
+     "01-01-1990\n02-29-1996\n12-31-1999\n 5  5"},
+    {"FileAttributesAndAbsentDevices",
+     "OPEN \"A.TXT\" FOR APPEND AS #3: OPEN \"B.DAT\" FOR BINARY AS #1\nPRINT FILEATTR(3, 1); "
+     "FILEATTR(1, 1); FILEATTR(3, 2) > 0; ERDEV; ERDEV$; STICK(0); STRIG(0); PEN(0); PLAY(0)",
+     " 8  32 -1  0  0  0  0  0"},
     {"ShellIsAnErrorTheProgramCanTrap",
      "ON ERROR GOTO h\nSHELL \"DIR\"\nTRON: TROFF: END\n"
      "h: PRINT ERR: RESUME NEXT",
