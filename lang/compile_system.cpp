@@ -2,6 +2,7 @@
 // its forms, LOCK and UNLOCK, ENVIRON, TIME$, TRON and TROFF, SHELL, and
 // CHAIN and RUN with the COMMON variables they pass on.
 #include "basic/files.hpp"
+#include "basic/play.hpp"
 #include "basic/program.hpp"
 #include "basic/strings.hpp"
 #include "basic/text.hpp"
@@ -224,6 +225,10 @@ bool Compiler::systemStatement(const Stmt& s) {
       basic::Close();
       throw ChainTo{std::move(next), {}};
     }));
+  } else if (k == "PLAY") {
+    atMost(1);
+    a.push_back(text(required(0)));
+    emit(ops::statement(std::move(a), [](Vm& vm, Args& x) { basic::Play(x[0]->evalStr(vm)); }));
   } else if (k == "TRON" || k == "TROFF") {
     // Line tracing is the development environment's; a program runs on.
     atMost(0);

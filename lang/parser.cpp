@@ -559,8 +559,8 @@ class Parser {
         "BEEP", "BLOAD",  "BSAVE", "CHDIR", "CLEAR", "CLS",       "COLOR",   "ERROR", "FILES",
         "KILL", "LOCATE", "MKDIR", "OUT",   "POKE",  "RANDOMIZE", "RESET",   "RMDIR", "SCREEN",
         "SEEK", "SLEEP",  "SOUND", "WAIT",  "WIDTH", "PCOPY",     "PALETTE", "DRAW"};
-    static const std::set<std::string> program = {"SHELL", "CHAIN", "RUN",
-                                                  "TRON",  "TROFF", "ENVIRON"};
+    static const std::set<std::string> program = {"SHELL", "CHAIN",   "RUN", "TRON",
+                                                  "TROFF", "ENVIRON", "PLAY"};
     if (generic.contains(k) || program.contains(k)) return genericStatement(block);
     fail(t, "Advanced feature unavailable");
   }

@@ -395,6 +395,11 @@ const Case kSystem[] = {
      "OPEN \"A.TXT\" FOR APPEND AS #3: OPEN \"B.DAT\" FOR BINARY AS #1\nPRINT FILEATTR(3, 1); "
      "FILEATTR(1, 1); FILEATTR(3, 2) > 0; ERDEV; ERDEV$; STICK(0); STRIG(0); PEN(0); PLAY(0)",
      " 8  32 -1  0  0  0  0  0"},
+    {"PlayTakesTheMusicsTime",
+     "t = TIMER: PLAY \"T120 L4 O3 CDEFG.\": PRINT INT((TIMER - t) * 4 + .5) / 4\n"
+     "t = TIMER: PLAY \"MB C1 C1\": PRINT TIMER - t < .5\n"
+     "ON ERROR GOTO h: PLAY \"Z\": PLAY \"T10\": PLAY \"O7\"\nEND\nh: PRINT ERR;: RESUME NEXT",
+     " 2.75\n-1\n 5  5  5"},
     {"ShellIsAnErrorTheProgramCanTrap",
      "ON ERROR GOTO h\nSHELL \"DIR\"\nTRON: TROFF: END\n"
      "h: PRINT ERR: RESUME NEXT",
