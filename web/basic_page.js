@@ -7,13 +7,19 @@
   const source = document.getElementById("source");
   const output = document.getElementById("output");
   for (const example of MQ_EXAMPLES) examples.add(new Option(example.name, example.name));
+  const adapter = document.getElementById("adapter");
+  MqFrontEnd.offerAdapters(adapter, null);
+  // An example comes with the adapter it is written for (HERCULES.BAS's card).
   const pick = name => {
     const example = MQ_EXAMPLES.find(e => e.name === name);
-    if (example) source.value = example.text.replace(/\r\n/g, "\n");
+    if (!example) return;
+    source.value = example.text.replace(/\r\n/g, "\n");
+    adapter.value = MqFrontEnd.adapters.includes(example.adapter) ? example.adapter : "vga";
   };
   examples.addEventListener("change", () => pick(examples.value));
   if (params.get("example")) examples.value = params.get("example");
   pick(examples.value);
+  if (MqFrontEnd.adapters.includes(params.get("adapter"))) adapter.value = params.get("adapter");
 
   const show = (text, error) => {
     const line = document.createElement("span");
@@ -23,9 +29,12 @@
   };
   const run = () => {
     output.textContent = "";
-    // The file keeps the example's name, so that errors name it; a DOS 8.3 name.
-    const name = MQ_EXAMPLES.some(e => e.name === examples.value) ? examples.value : "PROGRAM.BAS";
-    const args = ["basic", "--adapter", document.getElementById("adapter").value];
+    // An example keeps its name, so that errors name it; a program of the
+    // user's own (the text is no longer the example's) is PROGRAM.BAS.
+    const example = MQ_EXAMPLES.find(e => e.name === examples.value);
+    const own = !example || example.text.replace(/\r\n/g, "\n") !== source.value;
+    const name = own ? "PROGRAM.BAS" : example.name;
+    const args = ["basic", "--adapter", adapter.value];
     if (params.get("time")) args.push("--time", params.get("time"));
     args.push(name);
     const hold = params.get("hold");
@@ -35,7 +44,11 @@
       print: text => show(text, false),
       printErr: text => show(text, true),
       holdSeconds: hold === null ? -1 : Number(hold),
-      ended: status => show(status === 0 ? "The program ended." : "The program stopped (status " + status + ").", status !== 0),
+      ended: (status, stopped) => {
+        if (stopped) show("Stopped.", false);
+        else if (status === 0) show("The program ended.", false);
+        else show("The program stopped (status " + status + ").", true);
+      },
     });
   };
   document.getElementById("run").addEventListener("click", run);

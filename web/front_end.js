@@ -20,7 +20,8 @@ const MqFrontEnd = (() => {
   function listen(canvas) {
     const push = (kind, values, code) => current && current.queue.push({kind, values, code});
     canvas.addEventListener("keydown", event => {
-      if (event.code === "F12" || (event.altKey && event.code === "F4")) return;
+      // The browser's own keys, which the PC's keyboard lacks or the window keeps too.
+      if (event.code === "F11" || event.code === "F12" || (event.altKey && event.code === "F4")) return;
       event.preventDefault();
       const values = modifierValues(event);
       if (modifierCodes.has(event.code)) push(kModifiers, values);
@@ -47,7 +48,8 @@ const MqFrontEnd = (() => {
 
   // Starts a run: args are main's ("demo" or "basic", then the options).
   // settings: canvas, files ({name: text} written to /dos), print, printErr,
-  // ended(status), holdSeconds (stop at that emulated time, for tests).
+  // ended(status, stopped: whether the page stopped it), holdSeconds (hold
+  // the run at that emulated time, for tests).
   async function start(args, settings) {
     stop();
     const canvas = settings.canvas;
@@ -77,7 +79,10 @@ const MqFrontEnd = (() => {
       mqEnded: status => {
         run.ended = true;
         run.status = status;
-        if (settings.ended) settings.ended(status);
+        // A run that a newer one replaced ends unheard.
+        if (settings.ended && (current === run || current === null)) {
+          settings.ended(status, run.stopped === true);
+        }
       },
     });
     run.module = module;
@@ -91,7 +96,10 @@ const MqFrontEnd = (() => {
   }
 
   function stop() {
-    if (current && !current.ended) current.queue.push({kind: kStop, values: [0, 0, 0, 0, 0]});
+    if (current && !current.ended) {
+      current.stopped = true;
+      current.queue.push({kind: kStop, values: [0, 0, 0, 0, 0]});
+    }
     current = null;
   }
 
@@ -100,5 +108,16 @@ const MqFrontEnd = (() => {
     if (current && current.module) current.module.mqHoldSeconds = -1;
   }
 
-  return {start, stop, release, get current() { return current; }};
+  // The machine's adapters (--adapter), for the pages' choice.
+  const adapters = ["vga", "vga-mono", "vga-monocrtc", "mcga", "mcga-mono", "ega", "ega-sw6",
+                    "ega-mono", "cga", "hercules", "hercules-nodriver", "mda", "vga+hercules"];
+
+  // Fills a <select> with the adapters and picks `chosen` if it is one, else vga.
+  function offerAdapters(select, chosen) {
+    for (const name of adapters) select.add(new Option(name, name));
+    select.value = adapters.includes(chosen) ? chosen : "vga";
+    return select.value;
+  }
+
+  return {start, stop, release, adapters, offerAdapters, get current() { return current; }};
 })();

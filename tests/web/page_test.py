@@ -8,7 +8,9 @@ demonstration's page, holds it at the emulated moment the title screen is
 complete and compares the canvas, pixel for pixel at 1:1, with mqdemo's
 headless snapshot of the same moment; presses "1" and waits for the PCX
 tour's poster, again the headless picture; then runs a BASIC program on the
-BASIC page and compares its picture with mqbasic's. Chromium comes from
+BASIC page and compares its picture with mqbasic's, and checks that the
+page offers every program of examples/basic, each picking the adapter its
+script runs it on. Chromium comes from
 --chromium, else MQ_CHROMIUM, else chromium on PATH.
 """
 import argparse
@@ -107,6 +109,8 @@ def canvas_picture(page):
 
 
 def describe_difference(got, want):
+    if isinstance(want, list):
+        return f"{got} instead of {want}"
     if got[:2] != want[:2]:
         return f"the canvas is {got[0]} x {got[1]}, the headless picture {want[0]} x {want[1]}"
     differing = sum(1 for i in range(0, len(want[2]), 3) if got[2][i:i + 3] != want[2][i:i + 3])
@@ -189,11 +193,36 @@ def main():
                               "document.getElementById('run').click()")
                 held(page)
                 check("a BASIC program's picture", canvas_picture(page), shapes, failures)
+                check("the BASIC page's examples and their adapters", page.evaluate(EXAMPLES_OFFERED),
+                      examples_expected(), failures)
         finally:
             server.shutdown()
     if failures:
         sys.exit("page_test: " + "; ".join(failures))
     print("page_test: all passed")
+
+
+# Each example the page offers, picked, with the adapter the page then chooses.
+EXAMPLES_OFFERED = """(() => {
+  const examples = document.getElementById("examples");
+  return Array.from(examples.options, option => {
+    examples.value = option.value;
+    examples.dispatchEvent(new Event("change"));
+    return [option.value, document.getElementById("adapter").value];
+  });
+})()"""
+
+
+def examples_expected():
+    """examples/basic's programs, each with its script's adapter (vga when it names none)."""
+    expected = []
+    for source in sorted((ROOT / "examples" / "basic").glob("*.BAS")):
+        script = source.parent / "scripts" / (source.stem + ".txt")
+        words = next((line.split()[2:] for line in script.read_text().splitlines()
+                      if line.startswith("# run:")), []) if script.exists() else []
+        adapter = words[words.index("--adapter") + 1] if "--adapter" in words[:-1] else "vga"
+        expected.append([source.name, adapter])
+    return expected
 
 
 def json_string(text):
