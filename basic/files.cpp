@@ -11,6 +11,7 @@
 
 #include "basic/errors.hpp"
 #include "basic/strings.hpp"
+#include "basic/text.hpp"
 #include "pc/memory_map.hpp"
 #include "pc/run.hpp"
 
@@ -78,6 +79,9 @@ struct OpenFile {
   int32_t lastRecord = 0;
   int32_t nextRecord = 1;
   std::vector<std::pair<int, std::string*>> fields;
+  // A device opened as a file: the screen (SCRN:, CONS:) or a printer
+  // (LPT1: to LPT3:, where the output goes nowhere); no DOS file then.
+  enum class Device : uint8_t { None, Screen, Printer } device = Device::None;
   int width = 0;   // WIDTH #n: lines wrap after this many characters; 0 never
   int column = 0;  // characters written since the last line end, while a width is set
 };
@@ -394,6 +398,25 @@ void openRecords(OpenFile& f) {
   if (error) RaiseFileError(basicErrorOfDos(error), f.name);
 }
 
+// SCRN:, CONS: and LPT1: to LPT3: open for output; the serial ports and
+// the keyboard are devices this PC does not offer as files.
+bool openDevice(std::string_view name, FileMode mode, int number) {
+  const std::string device = Ucase(name);
+  const bool screen = device == "SCRN:" || device == "CONS:";
+  const bool printer = device == "LPT1:" || device == "LPT2:" || device == "LPT3:";
+  if (device == "COM1:" || device == "COM2:" || device == "KYBD:")
+    RaiseError(kErrDeviceUnavailable);
+  if (!screen && !printer) return false;
+  if (mode != FileMode::Output && mode != FileMode::Append) RaiseError(kErrBadFileMode);
+  OpenFile f;
+  f.mode = mode;
+  f.name = device;
+  f.exists = false;
+  f.device = screen ? OpenFile::Device::Screen : OpenFile::Device::Printer;
+  table().files.emplace(number, std::move(f));
+  return true;
+}
+
 void closeOne(OpenFile& f) {
   if (!f.exists) return;
   pc::Regs r;
@@ -417,6 +440,7 @@ void Open(std::string_view name, FileMode mode, int number, int recordLength) {
   if (number < 1 || number > kMaxFileNumber) RaiseError(kErrBadFileNumber);
   if (table().files.count(number) != 0) RaiseError(kErrFileAlreadyOpen);
   if (recordLength < 1 || recordLength > kMaxRecordLength) RaiseError(kErrBadRecordLength);
+  if (openDevice(name, mode, number)) return;
   if (!validName(name)) RaiseFileError(kErrBadFileName, name);
   OpenFile f;
   f.mode = mode;
@@ -489,6 +513,11 @@ std::string LineInput(int number) {
 void PrintFile(int number, std::string_view text, bool newLine) {
   pc::machine().chargeStatement();
   OpenFile& f = fileIn(number, {FileMode::Output, FileMode::Append});
+  if (f.device == OpenFile::Device::Screen) {
+    Print(text, newLine ? Sep::NewLine : Sep::Semicolon);
+    return;
+  }
+  if (f.device == OpenFile::Device::Printer) return;
   if (f.width == 0) {
     writeText(f, text);
   } else {

@@ -332,6 +332,11 @@ const Case kFiles[] = {
      "OPEN \"O\", #1, \"OLD.TXT\": PRINT #1, 42: CLOSE\nOPEN \"I\", #1, \"OLD.TXT\": INPUT #1, v: "
      "CLOSE: PRINT v",
      " 42"},
+    {"DevicesAsFiles",
+     "OPEN \"SCRN:\" FOR OUTPUT AS #1: PRINT #1, \"to the\";: PRINT #1, \" screen\": WRITE #1, 1, "
+     "\"a\"\nOPEN \"lpt1:\" FOR OUTPUT AS #2: PRINT #2, \"paper\": CLOSE\nON ERROR GOTO h: OPEN "
+     "\"COM1:\" FOR RANDOM AS #3: OPEN \"SCRN:\" FOR INPUT AS #3\nEND\nh: PRINT ERR;: RESUME NEXT",
+     "to the screen\n1,\"a\"\n 68  54"},
     {"BsaveAndBload",
      "DIM a%(3): a%(0) = 11: a%(3) = 44\nDEF SEG = VARSEG(a%(0)): BSAVE \"A.BIN\", VARPTR(a%(0)), "
      "8\nDIM b%(3): DEF SEG = VARSEG(b%(0)): BLOAD \"A.BIN\", VARPTR(b%(0))\nPRINT b%(0); b%(3)",
