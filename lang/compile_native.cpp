@@ -77,6 +77,21 @@ ProgramTables Compiler::programTables() {
   return {programArray("VIDEODATA", Type::Integer), font("GFN"), font("QFN")};
 }
 
+// A value where the routine takes a variable goes in a temporary of the
+// parameter's type, as the period's compiler passed a constant or an
+// expression by reference; what the routine leaves there is dropped.
+void Compiler::byReferenceTemporary(ops::NativeArgument& arg, const Expr& value, Type type) {
+  NodePtr v = expr(value);
+  if (isStringType(v->type) != (type == Type::String)) fail(value.pos, "Parameter type mismatch");
+  const std::string hidden = "ARGUMENT " + std::to_string(hiddenCount_++);
+  const bool global = scope_ == &module_ || scope().isStatic;
+  const Var slot =
+      declareScalar(scope(), hidden + suffixOf(type), type, 0, -1, false, hidden, global);
+  arg.temporary =
+      std::make_unique<ops::AssignPlace>(placeOf(slot), convert(std::move(v), type, value.pos));
+  arg.place = placeOf(slot);
+}
+
 // The routine a DECLARE names; a function's registered name carries its
 // result's suffix, which the DECLARE may leave out.
 const NativeRoutine* Compiler::declaredNative(const ast::Declare& d) const {

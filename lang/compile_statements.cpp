@@ -676,8 +676,10 @@ std::vector<ops::NativeArgument> Compiler::nativeArguments(const NativeRoutine& 
       const ArrayVar& arr = array(a.text, a.suffix, a.implicitType, a.pos);
       if (arr.type != param.type) fail(a.pos, "Parameter type mismatch");
       arg.array = arr.ref;
+    } else if (param.byReference && !isVariable(a)) {
+      if (param.type == Type::Record) fail(a.pos, "Parameter type mismatch");
+      byReferenceTemporary(arg, a, param.type);
     } else if (param.byReference) {
-      if (!isVariable(a)) fail(a.pos, "Parameter type mismatch");
       arg.place = place(a);
       if (arg.place->type != param.type) fail(a.pos, "Parameter type mismatch");
       if (param.type == Type::Record && !param.recordType.empty() &&

@@ -185,6 +185,7 @@ class Compiler {
   OperationPtr nativeStatement(const NativeRoutine& r, const std::vector<ast::ExprPtr>& args,
                                ast::Pos pos);
   std::optional<places::ArrayRef> programArray(const std::string& name, Type type);
+  void byReferenceTemporary(ops::NativeArgument& arg, const ast::Expr& value, Type type);
   ProgramTables programTables();
   void checkNativeDeclare(const NativeRoutine& r, const ast::Declare& d);
   const NativeRoutine* declaredNative(const ast::Declare& d) const;

@@ -121,6 +121,7 @@ void invoke(Vm& vm, int index, std::vector<Binding>& bindings,
 std::vector<NativeCall::Argument> evaluateNative(Vm& vm, std::vector<NativeArgument>& args) {
   std::vector<NativeCall::Argument> out(args.size());
   for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i].temporary) args[i].temporary->run(vm);
     if (args[i].array) {
       out[i].array = &args[i].array->get(vm);
     } else if (args[i].place) {

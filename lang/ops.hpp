@@ -309,6 +309,7 @@ struct NativeArgument {
   NodePtr value;
   PlacePtr place;
   std::optional<places::ArrayRef> array;  // a whole array
+  OperationPtr temporary;                 // fills `place` with a value passed by reference
 };
 std::vector<NativeCall::Argument> evaluateNative(Vm& vm, std::vector<NativeArgument>& args);
 

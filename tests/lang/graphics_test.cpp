@@ -74,6 +74,7 @@ const Case kToolkit[] = {
      "x% = -1: y% = -1: k% = -1\nCALL MousePosition(x%, y%, k%)\nCALL GetDacVE(7, a%, b%, c%)\n"
      "a = a%: b = b%: c = c%: d = x% + k%",
      " 42  42  42  0"},
+    {"ValueWhereAnOutputGoes", "CALL GetDacVE(7, 1 + 1, b%, c%)\nb = b%: c = c%", " 0  42  42  0"},
     {"DeclaredWithByVal",
      "DECLARE SUB FilledBoxVE (BYVAL x1%, BYVAL y1%, BYVAL x2%, BYVAL y2%, BYVAL c%)\n"
      "DECLARE FUNCTION GetPointVE% (BYVAL x%, BYVAL y%)\n"
@@ -106,7 +107,7 @@ TEST_P(ToolkitCallErrors, AreReportedBeforeTheRun) {
 const ErrorCase kErrors[] = {
     {"TooFewArguments", "CALL LineVE(1, 2)", "TEST.BAS:1:1: Argument-count mismatch"},
     {"FunctionArguments", "c = GetPointVE%(1)", "TEST.BAS:1:5: Argument-count mismatch"},
-    {"ConstantForAnOutput", "CALL MousePosition(1, y%, b%)",
+    {"StringForAnOutput", "CALL MousePosition(\"1\", y%, b%)",
      "TEST.BAS:1:20: Parameter type mismatch"},
     {"SingleForAnIntegerOutput", "CALL MousePosition(x!, y%, b%)",
      "TEST.BAS:1:20: Parameter type mismatch"},

@@ -1,6 +1,7 @@
 // Native routines reach BASIC through the registry: CALL and function calls
 // are checked against their entries and get their arguments by value or,
-// for by-reference parameters, the caller's variables themselves.
+// for by-reference parameters, the caller's variables themselves (a value
+// there goes in a temporary).
 #include <gtest/gtest.h>
 
 #include "lang/code.hpp"
@@ -31,7 +32,8 @@ Registry withNatives() {
 
 TEST(Registry, CallsPassValuesAndTheCallersVariables) {
   const testing::Outcome r = testing::runBasic(
-      "t& = 5\nCALL ADDINTO(t&, 3)\nADDINTO t&, 2 + 2\nPRINT t&; TWICE(1.25); SHOUT$(\"hi\")",
+      "t& = 5\nCALL ADDINTO(t&, 3)\nADDINTO t&, 2 + 2\nADDINTO t& + 0, 1\n"
+      "PRINT t&; TWICE(1.25); SHOUT$(\"hi\")",
       "wait 60", {}, withNatives());
   ASSERT_TRUE(r.built) << r.error;
   EXPECT_EQ(r.screen, " 12  2.5 hi!");
@@ -39,7 +41,7 @@ TEST(Registry, CallsPassValuesAndTheCallersVariables) {
 
 TEST(Registry, ChecksArgumentsAgainstTheEntry) {
   const Registry natives = withNatives();
-  EXPECT_NE(testing::runBasic("ADDINTO 1, 2", "wait 1", {}, natives)
+  EXPECT_NE(testing::runBasic("ADDINTO \"1\", 2", "wait 1", {}, natives)
                 .error.find("Parameter type mismatch"),
             std::string::npos);
   EXPECT_NE(testing::runBasic("t% = 0: ADDINTO t%, 2", "wait 1", {}, natives)
