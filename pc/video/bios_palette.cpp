@@ -33,8 +33,8 @@ void VideoCard::Impl::paletteService(Regs& regs) {
       break;
     case 0x03:
       if (!attributes) return;
-      ac.modeControl = regs.bl() ? static_cast<uint8_t>(ac.modeControl | kAcBlinkEnable)
-                                 : static_cast<uint8_t>(ac.modeControl & ~kAcBlinkEnable);
+      ac.write(AcModeControl, regs.bl() ? static_cast<uint8_t>(ac.modeControl | kAcBlinkEnable)
+                                        : static_cast<uint8_t>(ac.modeControl & ~kAcBlinkEnable));
       break;
     case 0x07:
       if (readable && regs.bl() <= AcColourSelect) regs.bh() = ac.read(regs.bl());
@@ -98,13 +98,15 @@ void VideoCard::Impl::setCgaPalette(Regs& regs) {
   if (!kind.attributeController || mode.graphics() == false) return;
   // The EGA/VGA BIOS puts the CGA choice into the attribute palette.
   const uint8_t background = cgaColourSelect & 0x0F;
-  ac.palette[0] = static_cast<uint8_t>((background & 0x07) | ((background & 0x08) << 1));
+  ac.write(0, static_cast<uint8_t>((background & 0x07) | ((background & 0x08) << 1)));
   if (mode.kind == ModeKind::Cga4) {
     const bool palette1 = (cgaColourSelect & kCgaColourSelectPalette1) != 0;
     const uint8_t bright = (cgaColourSelect & kCgaColourSelectBright) ? 0x38 : 0x00;
     const std::array<uint8_t, 3> base = palette1 ? std::array<uint8_t, 3>{0x03, 0x05, 0x07}
                                                  : std::array<uint8_t, 3>{0x02, 0x04, 0x06};
-    for (size_t i = 0; i < 3; ++i) ac.palette[i + 1] = static_cast<uint8_t>(base[i] | bright);
+    for (uint8_t i = 0; i < 3; ++i) {
+      ac.write(static_cast<uint8_t>(i + 1), static_cast<uint8_t>(base[i] | bright));
+    }
   }
 }
 

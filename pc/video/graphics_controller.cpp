@@ -1,4 +1,4 @@
-// Register decode of the graphics controller: which bits each register keeps.
+// The graphics controller's registers read back; their decode is inline in the header.
 #include "pc/video/graphics_controller.hpp"
 
 namespace mq::pc::video {

@@ -20,13 +20,14 @@ uint32_t cgaRowOffset(int y) {
 
 // The BIOS's own register values for a pixel (write mode 2 under the
 // pixel's bit mask, replacing or XORing), decoded once.
+constexpr uint8_t kWriteMode2 = 0x02;
 constexpr uint8_t kBiosReplace = 0x00;
 constexpr uint8_t kBiosXor = 0x18;
 const PlanarPath& biosPath(uint8_t dataRotate) {
   auto decode = [](uint8_t rotate) {
     GraphicsController gc;
-    gc.mode = 0x02;
-    gc.dataRotate = rotate;
+    gc.write(GcMode, kWriteMode2);
+    gc.write(GcDataRotate, rotate);
     return PlanarPath::decode(gc, Sequencer{}, true);
   };
   static const PlanarPath replace = decode(kBiosReplace);

@@ -75,8 +75,8 @@ class PlanarBus {
   void endMaskedWrites(const MaskedConstantWrites& writes) {
     ++changes_;
     memory.endMaskedWrites(writes);
-    gc.bitMask = writes.bitMask;
-    path_.updateBitMask(writes.bitMask);
+    gc.write(GcBitMask, writes.bitMask);
+    path_.updateBitMask(gc.bitMask);
   }
 
   // Counts the writes to the planes and to the registers: while it stands
@@ -130,12 +130,14 @@ class PlanarBus {
 
  private:
   // The bit mask and map mask change at every step of drawing: they are
-  // updated inline, other registers through the out-of-line update.
+  // updated inline, other registers through the out-of-line update. Each
+  // register is decoded by its controller's write alone; the path follows
+  // from the decoded fields.
   void writeGcData(uint8_t value) {
     ++changes_;
     if (gc.index == GcBitMask) {
-      gc.bitMask = value;
-      path_.updateBitMask(value);
+      gc.write(GcBitMask, value);
+      path_.updateBitMask(gc.bitMask);
       return;
     }
     updateGc(value);
@@ -143,7 +145,7 @@ class PlanarBus {
   void writeSeqData(uint8_t value) {
     ++changes_;
     if (seq.index == SeqMapMask) {
-      seq.mapMask = value & 0x0F;
+      seq.write(SeqMapMask, value);
       path_.updateMapMask(seq);
       return;
     }

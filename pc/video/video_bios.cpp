@@ -158,12 +158,12 @@ void VideoCard::Impl::loadModeRegisters(const ModeRegisters& table) {
     miscOutput = profile.crtcPortByte == kMonoCrtcPortByte
                      ? static_cast<uint8_t>(table.miscOutput & ~kMiscColourIoAddress)
                      : static_cast<uint8_t>(table.miscOutput | kMiscColourIoAddress);
-    ac.palette = table.palette;
-    ac.modeControl = table.acModeControl;
-    ac.overscan = table.overscan;
-    ac.colourPlaneEnable = table.colourPlaneEnable;
-    ac.horizontalPanning = table.horizontalPanning;
-    ac.colourSelect = 0;
+    for (uint8_t i = 0; i < kAcPaletteCount; ++i) ac.write(i, table.palette[i]);
+    ac.write(AcModeControl, table.acModeControl);
+    ac.write(AcOverscan, table.overscan);
+    ac.write(AcColourPlaneEnable, table.colourPlaneEnable);
+    ac.write(AcHorizontalPanning, table.horizontalPanning);
+    ac.write(AcColourSelect, 0);
   }
   Crtc& c = biosCrtc();
   c = Crtc{};
