@@ -6,6 +6,7 @@
 // Depends on: basic/paint_region, basic/pixels, basic/screen_state, basic/errors.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,24 +29,39 @@ constexpr size_t kMaxTileBytes = 64;
 
 // The span fill from the seed. paintSpan(y, x1, x2) paints one span and
 // answers false when the fill must not spread from it (it already showed
-// the tile).
+// the tile). The seeds are taken last in, first out; the last one found
+// is taken at once without going through the stack, its run's end known.
 template <class PaintSpan>
 void flood(PaintRegion& region, Pixel seed, PaintSpan paintSpan) {
-  std::vector<Pixel> seeds{seed};
-  while (!seeds.empty()) {
-    const Pixel p = seeds.back();
-    seeds.pop_back();
-    if (region.blocked(p.x, p.y)) continue;
+  std::vector<Pixel> seeds;
+  struct Found {
+    Pixel at;
+    int right;  // the run's last open pixel
+  };
+  std::optional<Found> next;
+  if (!region.blocked(seed.x, seed.y)) next = Found{seed, region.nextBlocked(seed.y, seed.x) - 1};
+  for (;;) {
+    if (!next) {
+      if (seeds.empty()) return;
+      const Pixel p = seeds.back();
+      seeds.pop_back();
+      if (region.blocked(p.x, p.y)) continue;
+      next = Found{p, region.nextBlocked(p.y, p.x) - 1};
+    }
+    const Pixel p = next->at;
+    const int right = next->right;
+    next.reset();
     const int left = region.previousBlocked(p.y, p.x) + 1;
-    const int right = region.nextBlocked(p.y, p.x) - 1;
     region.close(p.y, left, right);
     if (!paintSpan(p.y, left, right)) continue;
     for (const int row : {p.y + 1, p.y - 1}) {
       if (row < 0 || row >= region.height()) continue;
       for (int x = region.nextOpen(row, left, right); x <= right;
            x = region.nextOpen(row, x, right)) {
-        seeds.push_back({x, row});
-        x = region.nextBlocked(row, x);
+        if (next) seeds.push_back(next->at);
+        const int end = region.nextBlocked(row, x);
+        next = Found{{x, row}, end - 1};
+        x = end;
       }
     }
   }

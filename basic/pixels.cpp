@@ -36,7 +36,8 @@ constexpr uint16_t kHerculesBank = 0x2000;
 pc::Machine& bus() { return pc::machine(); }
 
 template <class Access>
-void setRegister(Access& access, uint16_t indexPort, uint8_t index, uint8_t value) {
+[[gnu::always_inline]] inline void setRegister(Access& access, uint16_t indexPort, uint8_t index,
+                                               uint8_t value) {
   access.outw(indexPort, static_cast<uint16_t>(index | (value << 8)));
 }
 void setRegister(uint16_t indexPort, uint8_t index, uint8_t value) {
@@ -95,29 +96,27 @@ class PlanarPort : public PixelPort {
   }
 
   // The bytes between the first and the last take every bit from the
-  // value: no latches needed, one string store.
+  // value: no latches needed, one string store. A partial byte is read
+  // first, for the latches.
   void span(int y, int x1, int x2, int colour) override {
     const uint8_t value = planeBits(colour);
     pc::Bus b{pc::machine()};
-    int lastMask = -1;
-    auto oneByte = [&](uint16_t offset, uint8_t mask) {
-      if (mask != lastMask) setRegister(b, kGcIndexPort, GcBitMask, mask);
-      lastMask = mask;
-      if (mask != kAllBits) b.read(segment_, offset);
-      b.write(segment_, offset, value);
-    };
     const uint16_t rowStart = address(0, y);
     const int first = x1 >> 3;
     const int last = x2 >> 3;
-    oneByte(static_cast<uint16_t>(rowStart + first),
-            byteMask(x1, first == last ? x2 : first * 8 + 7));
+    const uint8_t firstMask = byteMask(x1, first == last ? x2 : first * 8 + 7);
+    setRegister(b, kGcIndexPort, GcBitMask, firstMask);
+    spanByte(b, static_cast<uint16_t>(rowStart + first), firstMask, value);
+    if (last == first) return;
     if (last - first > 1) {
-      if (lastMask != kAllBits) setRegister(b, kGcIndexPort, GcBitMask, kAllBits);
-      lastMask = kAllBits;
+      if (firstMask != kAllBits) setRegister(b, kGcIndexPort, GcBitMask, kAllBits);
       b.storeBytes(segment_, static_cast<uint16_t>(rowStart + first + 1),
                    static_cast<uint32_t>(last - first - 1), value);
     }
-    if (last > first) oneByte(static_cast<uint16_t>(rowStart + last), byteMask(last * 8, x2));
+    const uint8_t lastMask = byteMask(last * 8, x2);
+    const uint8_t maskNow = last - first > 1 ? kAllBits : firstMask;
+    if (lastMask != maskNow) setRegister(b, kGcIndexPort, GcBitMask, lastMask);
+    spanByte(b, static_cast<uint16_t>(rowStart + last), lastMask, value);
   }
 
   // A tile row is one pattern byte per plane: write mode 0, one plane at a
@@ -240,6 +239,14 @@ class PlanarPort : public PixelPort {
   }
 
  private:
+  [[gnu::always_inline]] void spanByte(pc::Bus& b, uint16_t offset, uint8_t mask, uint8_t value) {
+    if (mask == kAllBits) {
+      b.write(segment_, offset, value);
+    } else {
+      b.readThenWrite(segment_, offset, value);
+    }
+  }
+
   uint16_t address(int x, int y) const {
     return static_cast<uint16_t>(y * mode_.bytesPerRow + (x >> 3));
   }

@@ -1,18 +1,25 @@
 // PAINT: the region a border closes, seeds on the border and off the
 // screen, leaks through gaps and past diagonals, random mazes checked
 // against a plain 4-neighbour flood fill in every graphics mode, tiles in
-// the layouts that take them, and the graphics controller left at rest.
+// the layouts that take them, the graphics controller left at rest, and
+// the whole bus traffic of a large fill against the plain span fill.
 #include <cstdint>
 #include <deque>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "basic/paint_region.hpp"
+#include "basic/pixels.hpp"
+#include "basic/screen_state.hpp"
 #include "basic_machine.hpp"
+#include "pc/video/card.hpp"
+#include "tests/pc/planes_watch.hpp"
 
 namespace {
 
 using namespace mq::basic;
+namespace pc = mq::pc;
 
 class Paint : public mq::basic::testing::BasicMachine {
  protected:
@@ -309,5 +316,78 @@ INSTANTIATE_TEST_SUITE_P(
                                      }},
                       PackedTileCase{2, "\x0F", [](int x, int) { return x % 8 >= 4 ? 1 : 0; }},
                       PackedTileCase{13, "\x07\x08\x09", [](int, int y) { return 7 + y % 3; }}));
+
+// The span fill in its plain form: every seed through the stack, checked
+// and scanned afresh, each row's border read when the fill first needs it.
+void plainSpanFill(detail::Pixel seed, int colour, int border) {
+  pc::machine().chargeStatement();
+  detail::PixelPort& port = detail::pixelPort();
+  detail::PaintRegion region(port, border);
+  port.begin();
+  std::vector<detail::Pixel> seeds{seed};
+  while (!seeds.empty()) {
+    const detail::Pixel p = seeds.back();
+    seeds.pop_back();
+    if (region.blocked(p.x, p.y)) continue;
+    const int left = region.previousBlocked(p.y, p.x) + 1;
+    const int right = region.nextBlocked(p.y, p.x) - 1;
+    region.close(p.y, left, right);
+    port.span(p.y, left, right, colour);
+    for (const int row : {p.y + 1, p.y - 1}) {
+      if (row < 0 || row >= region.height()) continue;
+      for (int x = region.nextOpen(row, left, right); x <= right;
+           x = region.nextOpen(row, x, right)) {
+        seeds.push_back({x, row});
+        x = region.nextBlocked(row, x);
+      }
+    }
+  }
+  port.end();
+}
+
+using pc::testing::FrameLog;
+
+// SCREEN 9 with a serpentine maze of corridors 3 pixels wide and some
+// noise in it, drawn the same way on every machine.
+void drawMazeWithNoise() {
+  Screen(9);
+  for (int x = 0; x < 640; x += 4) {
+    const bool openBelow = (x / 4) % 2 == 0;
+    Line(Coord(x, openBelow ? 0 : 2), Coord(x, openBelow ? 347 : 349), 15);
+  }
+  uint32_t seed = 99;
+  for (int i = 0; i < 3000; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    Pset(Coord(static_cast<int>(seed >> 8) % 640, static_cast<int>(seed >> 20) % 350), 15);
+  }
+}
+
+TEST(PaintTraffic, ALargeFillMakesThePlainSpanFillsAccessesInPictureTimeAndFrames) {
+  struct Rig {
+    pc::Machine machine{pc::Profile::named("vga")};
+    pc::Run run{machine};
+    FrameLog frames;
+  };
+  Rig ours, plain;
+  for (Rig* rig : {&ours, &plain}) {
+    pc::RunScope scope{rig->run};
+    rig->machine.setHost(&rig->frames);
+    drawMazeWithNoise();
+    if (rig == &ours) {
+      mq::basic::Paint(Coord(1, 1), 4, 15);
+      mq::basic::Paint(Coord(2, 200), 9, 4);  // the walls' colour is not the border now
+    } else {
+      plainSpanFill({1, 1}, 4, 15);
+      plainSpanFill({2, 200}, 9, 4);
+    }
+  }
+  EXPECT_EQ(ours.machine.clock().nowNs(), plain.machine.clock().nowNs());
+  EXPECT_EQ(ours.frames.at, plain.frames.at);
+  EXPECT_GT(ours.frames.at.size(), 10u);
+  const auto& a = ours.machine.video().impl().planar;
+  const auto& b = plain.machine.video().impl().planar;
+  EXPECT_EQ(a.latches(), b.latches());
+  EXPECT_EQ(pc::testing::differingCells(ours.machine, plain.machine), 0);
+}
 
 }  // namespace

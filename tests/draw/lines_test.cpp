@@ -10,6 +10,7 @@
 #include "draw/pixels.hpp"
 #include "pc/video/card.hpp"
 #include "tests/draw/draw_fixture.hpp"
+#include "tests/pc/planes_watch.hpp"
 #include "video/vga_ports.hpp"
 
 namespace mq::draw {
@@ -115,10 +116,7 @@ void referenceLine(pc::Machine& m, uint16_t segment, int x1, int y1, int x2, int
   gcWrite(m, GcBitMask, 0xFF);
 }
 
-struct FrameLog : pc::Host {
-  std::vector<uint64_t> at;
-  void onFrame(pc::Machine& machine) override { at.push_back(machine.clock().nowNs()); }
-};
+using pc::testing::FrameLog;
 
 // A machine in the 640 x 350 mode with a random picture in all 64 KB.
 struct LineRig {
@@ -177,10 +175,7 @@ TEST(LineSteps, EveryLineMatchesItsStepsTakenOneByOneOnTheMachine) {
   }
   EXPECT_EQ(ours.frames.at, reference.frames.at);
   EXPECT_GT(ours.frames.at.size(), 10u);
-  int differing = 0;
-  for (uint32_t i = 0; i < 0x10000; ++i)
-    differing += a.cell(static_cast<uint16_t>(i)) != b.cell(static_cast<uint16_t>(i));
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(pc::testing::differingCells(ours.machine, reference.machine), 0);
   for (uint8_t index = 0; index < 9; ++index) {
     ours.machine.out(0x3CE, index);
     reference.machine.out(0x3CE, index);
