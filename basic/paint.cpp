@@ -56,13 +56,10 @@ void flood(PaintRegion& region, Pixel seed, PaintSpan paintSpan) {
     if (!paintSpan(p.y, left, right)) continue;
     for (const int row : {p.y + 1, p.y - 1}) {
       if (row < 0 || row >= region.height()) continue;
-      for (int x = region.nextOpen(row, left, right); x <= right;
-           x = region.nextOpen(row, x, right)) {
+      region.openRuns(row, left, right, [&](int x, int end) {
         if (next) seeds.push_back(next->at);
-        const int end = region.nextBlocked(row, x);
         next = Found{{x, row}, end - 1};
-        x = end;
-      }
+      });
     }
   }
 }

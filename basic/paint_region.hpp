@@ -32,6 +32,12 @@ class PaintRegion {
   int nextOpen(int y, int x, int last);
   // Closes pixels x1 .. x2 of row y: the fill has been there.
   void close(int y, int x1, int x2);
+  // found(x, end) for each run of open pixels of row y that starts at or
+  // after `left` and at or before `right`, left to right: x its first
+  // pixel, end the closed one after its last (or the width). The same as
+  // nextOpen and nextBlocked in turn, in one pass.
+  template <class Found>
+  void openRuns(int y, int left, int right, Found found);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -116,6 +122,32 @@ inline void PaintRegion::close(int y, int x1, int x2) {
   words[first] |= fromBit(x1 % kWordBits);
   for (int word = first + 1; word < last; ++word) words[word] = ~uint64_t{0};
   words[last] |= upToBit(x2 % kWordBits);
+}
+
+template <class Found>
+inline void PaintRegion::openRuns(int y, int left, int right, Found found) {
+  const uint64_t* words = row(y);
+  const int lastWord = right / kWordBits;
+  int x = left;
+  while (x <= right) {
+    int word = x / kWordBits;
+    uint64_t open = ~words[word] & fromBit(x % kWordBits);
+    while (open == 0) {
+      if (++word > lastWord) return;
+      open = ~words[word];
+    }
+    x = word * kWordBits + std::countr_zero(open);
+    if (x > right) return;
+    // The run's end: the first closed bit above x, in this word or later.
+    uint64_t closed = words[word] & fromBit(x % kWordBits);
+    while (closed == 0) {
+      if (++word == words_) break;
+      closed = words[word];
+    }
+    const int end = word == words_ ? width_ : word * kWordBits + std::countr_zero(closed);
+    found(x, end);
+    x = end;
+  }
 }
 
 }  // namespace mq::basic::detail
