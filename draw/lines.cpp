@@ -17,6 +17,7 @@ namespace mq::draw {
 namespace {
 
 constexpr int16_t kLineBytesPerRow = 80;
+constexpr int32_t kRunsFrom = 3;
 
 // The line after classification: its start byte and its Bresenham terms.
 struct LineTerms {
@@ -38,9 +39,12 @@ struct LineWalk : LineTerms {
 
   // The bit mask to the data port, then a read (the latches) and a write.
   [[gnu::always_inline]] void write(uint8_t mask) { pixels(offset, mask); }
-  // A write only when `taken` is 1, without a branch where the steps allow.
-  [[gnu::always_inline]] void maybeWrite(uint8_t mask, uint32_t taken) {
-    pixels.maybe(offset, mask, taken);
+  // `length` pixels down (or up) the column, then one more when `more` is
+  // 1, without a branch where the steps allow; ending below (or above)
+  // the last.
+  [[gnu::always_inline]] void writeColumnAndMaybe(int32_t length, uint32_t more) {
+    pixels.columnAndMaybe(offset, bit, static_cast<uint32_t>(length), rowStep, more);
+    offset = static_cast<uint16_t>(offset + (length + static_cast<int32_t>(more)) * rowStep);
   }
   // `count` pixels down (or up) the column from here, ending below (or
   // above) the last.
@@ -51,10 +55,17 @@ struct LineWalk : LineTerms {
   // Moves the pixel bit one to the right or left, into the next or
   // previous byte when it wraps: a rotation, without a branch.
   template <bool kRight>
-  void stepColumn() {
-    bit = static_cast<uint8_t>(kRight ? (bit >> 1 | bit << 7) : (bit << 1 | bit >> 7));
-    offset = static_cast<uint16_t>(offset + (kRight ? bit >> 7 : -(bit & 1)));
+  bool atByteEdge() const {
+    return bit == (kRight ? 0x01 : 0x80);
   }
+  template <bool kRight>
+  void stepColumn(bool step = true) {
+    const auto moved = static_cast<uint8_t>(kRight ? (bit >> 1 | bit << 7) : (bit << 1 | bit >> 7));
+    const int wrapped = kRight ? moved >> 7 : -(moved & 1);
+    bit = step ? moved : bit;
+    offset = static_cast<uint16_t>(offset + (step ? wrapped : 0));
+  }
+  void stepRow() { offset = static_cast<uint16_t>(offset + rowStep); }
 };
 
 // The runs of a Bresenham walk along its major axis, each ending where the
@@ -97,6 +108,40 @@ class MajorRuns {
 
 // The walks are forced inline into drawLine, so that the walk and its Bus
 // stay in registers.
+
+// Pixel by pixel, for lines whose runs are short: x-major, the pixels of
+// one byte and one row gather into one write; the walk's only branch is
+// the write's, the steps select their terms.
+template <bool kRight, class Walk>
+[[gnu::always_inline]] inline void xMajorPixels(Walk& w) {
+  uint8_t gathered = 0;
+  for (;;) {
+    gathered |= w.bit;
+    if (--w.count == 0) break;
+    const bool diagonal = w.error >= 0;
+    if (diagonal || w.template atByteEdge<kRight>()) {
+      w.write(gathered);
+      gathered = 0;
+    }
+    w.template stepColumn<kRight>();
+    w.offset = static_cast<uint16_t>(w.offset + (diagonal ? w.rowStep : 0));
+    w.error += diagonal ? w.diagonal : w.straight;
+  }
+  w.write(gathered);
+}
+
+// y-major: every step changes row, one write per pixel.
+template <bool kRight, class Walk>
+[[gnu::always_inline]] inline void yMajorPixels(Walk& w) {
+  for (;;) {
+    w.write(w.bit);
+    if (--w.count == 0) return;
+    const bool diagonal = w.error >= 0;
+    w.template stepColumn<kRight>(diagonal);
+    w.error += diagonal ? w.diagonal : w.straight;
+    w.stepRow();
+  }
+}
 
 // x-major: each run lies in one row, one write for each byte it touches
 // with the run's bits in it; kRight walks from bit 7 towards bit 0.
@@ -145,9 +190,7 @@ template <bool kRight, class Walk>
   columnRun(runs.first());
   for (int32_t between = runs.diagonals() - 1; between > 0; --between) {
     const int32_t extra = runs.nextExtra();
-    w.writeColumn(runs.whole());
-    w.maybeWrite(w.bit, static_cast<uint32_t>(extra));
-    w.offset = static_cast<uint16_t>(w.offset + (w.rowStep & -extra));
+    w.writeColumnAndMaybe(runs.whole(), static_cast<uint32_t>(extra));
     w.template stepColumn<kRight>();
     left -= runs.whole() + extra;
   }
@@ -245,27 +288,60 @@ OffsetRange offsetRange(const LineTerms& t, int32_t rows, bool rightward, uint16
   return r;
 }
 
+// Each walk is a function of its own, with its steps' state passed in and
+// out by value, so that the walk keeps that state in registers.
+template <LineCase kWalk, bool kRuns, class Pixels>
+[[gnu::noinline]] Pixels walked(Pixels pixels, const LineTerms terms) {
+  LineWalk<Pixels> w{pixels, terms};
+  constexpr bool kRight = kWalk == LineCase::XMajorRight || kWalk == LineCase::YMajorRight;
+  if constexpr (kWalk == LineCase::XMajorRight || kWalk == LineCase::XMajorLeft) {
+    if constexpr (kRuns) {
+      xMajor<kRight>(w);
+    } else {
+      xMajorPixels<kRight>(w);
+    }
+  } else if constexpr (kWalk == LineCase::YMajorRight || kWalk == LineCase::YMajorLeft) {
+    if constexpr (kRuns) {
+      yMajor<kRight>(w);
+    } else {
+      yMajorPixels<kRight>(w);
+    }
+  } else if constexpr (kWalk == LineCase::Horizontal) {
+    horizontal(w);
+  } else {
+    vertical(w);
+  }
+  return pixels;
+}
+
+template <LineCase kWalk, class Pixels>
+[[gnu::always_inline]] inline void walkRunsOrPixels(bool runs, Pixels& pixels,
+                                                    const LineTerms& terms) {
+  pixels = runs ? walked<kWalk, true>(pixels, terms) : walked<kWalk, false>(pixels, terms);
+}
+
 template <class Pixels>
 [[gnu::always_inline]] inline void walkLine(LineCase walk, Pixels& pixels, const LineTerms& terms) {
-  LineWalk<Pixels> w{pixels, terms};
+  // Runs of kRunsFrom pixels and more on average are walked run by run.
+  const bool runs = terms.count - 1 >= kRunsFrom * (terms.straight / 2);
   switch (walk) {
     case LineCase::XMajorRight:
-      xMajor<true>(w);
+      walkRunsOrPixels<LineCase::XMajorRight>(runs, pixels, terms);
       break;
     case LineCase::XMajorLeft:
-      xMajor<false>(w);
+      walkRunsOrPixels<LineCase::XMajorLeft>(runs, pixels, terms);
       break;
     case LineCase::YMajorRight:
-      yMajor<true>(w);
+      walkRunsOrPixels<LineCase::YMajorRight>(runs, pixels, terms);
       break;
     case LineCase::YMajorLeft:
-      yMajor<false>(w);
+      walkRunsOrPixels<LineCase::YMajorLeft>(runs, pixels, terms);
       break;
     case LineCase::Horizontal:
-      horizontal(w);
+      pixels = walked<LineCase::Horizontal, false>(pixels, terms);
       break;
     case LineCase::Vertical:
-      vertical(w);
+      pixels = walked<LineCase::Vertical, false>(pixels, terms);
       break;
   }
 }

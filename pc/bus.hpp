@@ -236,6 +236,7 @@ class Bus {
 //   pixels.serve(steps, low, high, [&](auto& step) { step(offset, 0x80); ... });
 //   step.maybe(offset, 0x40, taken);              // a step only when `taken` is 1
 //   step.column(offset, 0x20, 5, 80);             // 5 steps, 80 bytes apart
+//   step.columnAndMaybe(offset, 0x20, 5, 80, taken);  // and a sixth when `taken` is 1
 //
 // serve() runs a routine's walk over at most `steps` steps at offsets from
 // `low` to `high` of the segment (as plain integers: the walk does not wrap
@@ -278,6 +279,11 @@ class Bus::MaskedWrites {
   [[gnu::always_inline]] void column(uint16_t offset, uint8_t mask, uint32_t count,
                                      int16_t stride) {
     steps_.column(offset, mask, count, stride);
+  }
+  // `count` steps down the column, then one more taken or not, as maybe().
+  [[gnu::always_inline]] void columnAndMaybe(uint16_t offset, uint8_t mask, uint32_t count,
+                                             int16_t stride, uint32_t taken) {
+    steps_.columnAndMaybe(offset, mask, count, stride, taken);
   }
 
   template <class Walk>
@@ -322,6 +328,11 @@ class Bus::MaskedWrites {
       if (count == 0) return;
       served += count;
       writes.column(windowBase + offset, mask, count, stride);
+    }
+    [[gnu::always_inline]] void columnAndMaybe(uint16_t offset, uint8_t mask, uint32_t count,
+                                               int16_t stride, uint32_t taken) {
+      served += count + taken;
+      writes.columnAndMore(windowBase + offset, mask, count, stride, taken);
     }
   };
 
@@ -377,6 +388,11 @@ class Bus::MaskedWrites {
         (*this)(offset, mask);
         offset = static_cast<uint16_t>(offset + stride);
       }
+    }
+    [[gnu::always_inline]] void columnAndMaybe(uint16_t offset, uint8_t mask, uint32_t count,
+                                               int16_t stride, uint32_t taken) {
+      column(offset, mask, count, stride);
+      maybe(static_cast<uint16_t>(offset + static_cast<int32_t>(count) * stride), mask, taken);
     }
 
     [[gnu::always_inline]] void finish() {

@@ -9,12 +9,7 @@ void PlanarBus::decode() {
   mapWindow();
 }
 
-void PlanarBus::updateGc(uint8_t value) {
-  // Drawing sets most registers to what they hold already.
-  const GraphicsController before = gc;
-  gc.writeData(value);
-  if (gc != before) path_.updateGc(gc.index, gc, isVga_);
-}
+void PlanarBus::updateGcPath() { path_.updateGc(gc.index, gc, isVga_); }
 
 void PlanarBus::updateSeq(uint8_t value) {
   seq.writeData(value);

@@ -140,7 +140,11 @@ class PlanarBus {
       path_.updateBitMask(gc.bitMask);
       return;
     }
-    updateGc(value);
+    // Drawing sets most registers to what they hold already: then the
+    // path stays as it is.
+    const GraphicsController before = gc;
+    gc.writeData(value);
+    if (gc != before) updateGcPath();
   }
   void writeSeqData(uint8_t value) {
     ++changes_;
@@ -151,7 +155,7 @@ class PlanarBus {
     }
     updateSeq(value);
   }
-  void updateGc(uint8_t value);
+  void updateGcPath();
   void updateSeq(uint8_t value);
   void mapWindow() { windowSize_ = hasPorts_ && !(isVga_ && seq.chain4()) ? kPlaneSize : 0; }
 

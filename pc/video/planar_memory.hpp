@@ -126,17 +126,32 @@ struct MaskedConstantWrites {
     const uint32_t changed = bits & changing;
     const uint32_t flipped = bits & flip;
     uint32_t* cell = cells + offset;
-    auto step = [&] {
-      latches = *cell;
-      *cell = latches ^ ((latches & changed) ^ flipped);
+    uint32_t last = 0;
+    do {
+      last = *cell;
+      *cell = last ^ ((last & changed) ^ flipped);
       cell += stride;
-    };
-    if (count & 1) step();
-    for (count >>= 1; count != 0; --count) {
-      step();
-      step();
-    }
+    } while (--count != 0);
+    latches = last;
     bitMask = mask;
+  }
+  // The same, then one step more down the column when `more` is 1 and
+  // otherwise a read and write of that byte that changes nothing.
+  [[gnu::always_inline]] void columnAndMore(uint32_t offset, uint8_t mask, uint32_t count,
+                                            int32_t stride, uint32_t more) {
+    const uint32_t bits = replicate(mask);
+    const uint32_t changed = bits & changing;
+    const uint32_t flipped = bits & flip;
+    uint32_t* cell = cells + offset;
+    for (; count != 0; --count) {
+      const uint32_t was = *cell;
+      *cell = was ^ ((was & changed) ^ flipped);
+      cell += stride;
+    }
+    const uint32_t taken = 0u - more;
+    latches = *cell;
+    *cell = latches ^ (((latches & changed) ^ flipped) & taken);
+    bitMask = static_cast<uint8_t>(mask & taken);
   }
 };
 

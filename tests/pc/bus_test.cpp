@@ -151,12 +151,18 @@ void pixelSteps(Machine& m, uint16_t segment, const std::vector<Step>& steps) {
     }
   }
 }
-// Single steps alternate between a call and a step that may be taken.
+// Single steps alternate between a call and a step that may be taken; a
+// column and the step not taken after it go as one call now and then.
 template <class Pixels>
 void takeSteps(Pixels& pixels, const std::vector<Step>& steps) {
-  for (const Step& s : steps) {
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const Step& s = steps[i];
     if (!s.taken) {
       pixels.maybe(s.offset, s.mask, 0);
+    } else if (s.count > 1 && i + 1 < steps.size() && s.offset % 3 == 0) {
+      const Step& after = steps[i + 1];
+      pixels.columnAndMaybe(s.offset, s.mask, s.count, s.stride, after.taken ? 1 : 0);
+      ++i;
     } else if (s.count > 1) {
       pixels.column(s.offset, s.mask, s.count, s.stride);
     } else if (s.offset % 2 == 0) {
