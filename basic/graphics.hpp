@@ -38,6 +38,9 @@ int ScreenMode();  // the current SCREEN mode
 // modes, SCREEN 1 and 2, 7 and 8), cleared as a mode change clears;
 // "Illegal function call" where the mode has no such width.
 void ScreenColumns(int columns);
+// WIDTH's rows in SCREEN 0: 25, or 43 on an EGA and 50 on a VGA with the
+// 8x8 characters; "Illegal function call" for others.
+void ScreenRows(int rows);
 void Cls(Opt what = {});
 void Color(Opt foreground, Opt background = {}, Opt border = {});
 

@@ -107,6 +107,22 @@ void showPage(const ModeInfo& mode, int page) {
   }
 }
 
+// After a mode set of WIDTH's: the run time's state of the new mode on
+// its first page, the key line again.
+void switchToState(const ModeInfo& mode) {
+  auto& s = screenState();
+  resetModeState(mode);
+  s.activePage = 0;
+  s.visiblePage = 0;
+  showPage(mode, 0);
+  RedrawKeyLine();
+}
+
+void switchTo(const ModeInfo& mode) {
+  setMode(mode);
+  switchToState(mode);
+}
+
 int pageCount(const ModeInfo& mode) {
   // Monochrome text has a single page.
   if (mode.screen == 0 && currentBiosMode() == kMonochromeText) return 1;
@@ -222,12 +238,29 @@ void ScreenColumns(int columns) {
       break;
   }
   if (target == nullptr) RaiseError(kErrIllegalFunctionCall);
-  setMode(*target);
-  resetModeState(*target);
-  s.activePage = 0;
-  s.visiblePage = 0;
-  showPage(*target, 0);
-  RedrawKeyLine();
+  switchTo(*target);
+}
+
+void ScreenRows(int rows) {
+  auto& s = screenState();
+  if (s.mode->rows == rows) return;
+  const ModeInfo* target = nullptr;
+  if (s.mode->screen == 0 && currentBiosMode() != kMonochromeText)
+    target = detail::findMode(0, s.mode->columns, rows);
+  if (target == nullptr) RaiseError(kErrIllegalFunctionCall);
+  const ModeInfo& full = *detail::findMode(0, s.mode->columns);
+  setMode(full);
+  if (rows != full.rows) {
+    // The 8x8 characters give the adapter's own number of rows: 43 on an
+    // EGA, 50 on a VGA; another is not this adapter's.
+    videoBios(biosAx(kCharacterGenerator, kLoad8x8));
+    if (pc::machine().read(pc::kBiosDataSegment, pc::bda::kRowsMinusOne) + 1 != rows) {
+      setMode(full);
+      switchToState(full);
+      RaiseError(kErrIllegalFunctionCall);
+    }
+  }
+  switchToState(*target);
 }
 
 void Pcopy(int from, int to) {

@@ -7,32 +7,34 @@ namespace {
 
 constexpr double kShape = 4.0 / 3.0;  // a period monitor's picture is 4:3
 
+// A SCREEN 0 text mode at B800h in 16 colours: its BIOS mode, cells,
+// character height, pages and the paragraphs from one page to the next.
+constexpr ModeInfo colourText(uint8_t bios, int columns, int rows, int cellHeight, int pages,
+                              uint16_t pageParagraphs) {
+  return {.screen = 0,
+          .biosMode = bios,
+          .layout = Layout::Text,
+          .columns = columns,
+          .rows = rows,
+          .cellHeight = cellHeight,
+          .pages = pages,
+          .baseSegment = 0xB800,
+          .pageParagraphs = pageParagraphs,
+          .bytesPerRow = columns * 2,
+          .colours = 16,
+          .defaultForeground = 7};
+}
+
 constexpr ModeInfo kModes[] = {
-    {.screen = 0,
-     .biosMode = 0x03,
-     .layout = Layout::Text,
-     .columns = 80,
-     .rows = 25,
-     .cellHeight = 16,
-     .pages = 8,
-     .baseSegment = 0xB800,
-     .pageParagraphs = 0x100,
-     .bytesPerRow = 160,
-     .colours = 16,
-     .defaultForeground = 7},
-    // WIDTH 40 in SCREEN 0: the 40-column colour text mode.
-    {.screen = 0,
-     .biosMode = 0x01,
-     .layout = Layout::Text,
-     .columns = 40,
-     .rows = 25,
-     .cellHeight = 16,
-     .pages = 8,
-     .baseSegment = 0xB800,
-     .pageParagraphs = 0x80,
-     .bytesPerRow = 80,
-     .colours = 16,
-     .defaultForeground = 7},
+    colourText(0x03, 80, 25, 16, 8, 0x100),
+    // WIDTH 40 in SCREEN 0: the 40-column colour text mode; WIDTH , 43 and
+    // WIDTH , 50: the text modes with the 8x8 characters, the page a row of
+    // cells longer.
+    colourText(0x01, 40, 25, 16, 8, 0x80),
+    colourText(0x03, 80, 43, 8, 4, 0x1B0),
+    colourText(0x03, 80, 50, 8, 4, 0x200),
+    colourText(0x01, 40, 43, 8, 8, 0xE0),
+    colourText(0x01, 40, 50, 8, 8, 0x100),
     {.screen = 1,
      .biosMode = 0x04,
      .layout = Layout::Cga4,
@@ -150,12 +152,14 @@ constexpr ModeInfo kModes[] = {
 
 }  // namespace
 
-const ModeInfo* findMode(int screen, int columns) {
+const ModeInfo* findMode(int screen, int columns, int rows) {
   for (const ModeInfo& mode : kModes) {
-    if (mode.screen == screen && mode.columns == columns) return &mode;
+    if (mode.screen == screen && mode.columns == columns && mode.rows == rows) return &mode;
   }
   return nullptr;
 }
+
+const ModeInfo* findMode(int screen, int columns) { return findMode(screen, columns, 25); }
 
 const ModeInfo* findMode(int screen) {
   for (const ModeInfo& mode : kModes) {

@@ -41,7 +41,8 @@ struct ModeInfo {
 // The mode of a SCREEN number, or nullptr when BASIC has no such mode.
 const ModeInfo* findMode(int screen);
 // The mode of that number with that many text columns (SCREEN 0 has 80
-// and 40), or nullptr.
+// and 40) and 25 rows, or that many rows (also 43 and 50), or nullptr.
 const ModeInfo* findMode(int screen, int columns);
+const ModeInfo* findMode(int screen, int columns, int rows);
 
 }  // namespace mq::basic::detail

@@ -228,8 +228,7 @@ void Width(std::optional<int> columns, std::optional<int> rows) {
     if (*columns != 40 && *columns != 80) RaiseError(kErrIllegalFunctionCall);
     ScreenColumns(*columns);
   }
-  // Each mode keeps its own number of rows.
-  if (rows && *rows != screenState().mode->rows) RaiseError(kErrIllegalFunctionCall);
+  if (rows) ScreenRows(*rows);
 }
 
 }  // namespace mq::basic

@@ -29,6 +29,10 @@ constexpr uint8_t kSetPaletteRegister = 0x00;
 constexpr uint8_t kGetPaletteRegister = 0x07;
 constexpr uint8_t kSetDacRegister = 0x10;
 constexpr uint8_t kGetDacRegister = 0x15;
+// The character generator: AL = kLoad8x8 gives a text mode the ROM's 8x8
+// characters and the rows they fit (43 on an EGA, 50 on a VGA).
+constexpr uint8_t kCharacterGenerator = 0x11;
+constexpr uint8_t kLoad8x8 = 0x12;
 // Alternate select; with BL = kEgaInformation the EGA's memory and switches.
 constexpr uint8_t kAlternateSelect = 0x12;
 constexpr uint8_t kEgaInformation = 0x10;

@@ -149,6 +149,8 @@ struct VideoCard::Impl {
   // --- bios_palette.cpp and bios_detect.cpp
   void paletteService(Regs& regs);
   void fontInformation(Regs& regs);
+  // --- bios_text_font.cpp
+  void loadTextFont(Regs& regs);
   void displayCombination(Regs& regs);
   void egaInformation(Regs& regs);
   void herculesDriver(Regs& regs);

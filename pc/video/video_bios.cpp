@@ -250,7 +250,10 @@ void VideoCard::Impl::videoBios(Regs& regs) {
       paletteService(regs);
       break;
     case 0x11:
-      if (regs.al() == 0x30) fontInformation(regs);
+      if (regs.al() == 0x30)
+        fontInformation(regs);
+      else
+        loadTextFont(regs);
       break;
     case 0x12:
       if (regs.bl() == 0x10) egaInformation(regs);

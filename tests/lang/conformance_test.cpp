@@ -368,6 +368,11 @@ const Case kSystem[] = {
      "SCREEN 1: WIDTH 80: c = PEEK(&H49)\nSCREEN 7: WIDTH 80: d = PEEK(&H49)\nSCREEN 13: WIDTH 80\n"
      "SCREEN 0: WIDTH 80, 25: PRINT a; b; c; d; e; PEEK(&H4A)\nEND\nh: e = e + ERR: RESUME NEXT",
      " 1  40  6  14  10  80"},
+    {"WidthGivesTheVgasFiftyRows",
+     "WIDTH 80, 50: FOR i = 1 TO 60: PRINT i: NEXT: LOCATE 50, 1: PRINT \"last\";: a = CSRLIN\n"
+     "WIDTH 40, 50: b = CSRLIN\nON ERROR GOTO h: WIDTH 80, 43\nWIDTH 80, 25: PRINT a; b; e: END\n"
+     "h: e = ERR: RESUME NEXT",
+     " 50  1  5"},
     {"WidthOfAFileWrapsItsLines",
      "OPEN \"W.TXT\" FOR OUTPUT AS #1: WIDTH #1, 4\nPRINT #1, \"abcdefghij\"; : PRINT #1, \"kl\"\n"
      "CLOSE: OPEN \"W.TXT\" FOR INPUT AS #1\nDO UNTIL EOF(1): LINE INPUT #1, l$: PRINT l$; \"|\"; "
