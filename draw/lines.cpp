@@ -288,10 +288,11 @@ OffsetRange offsetRange(const LineTerms& t, int32_t rows, bool rightward, uint16
   return r;
 }
 
-// Each walk is a function of its own, with its steps' state passed in and
-// out by value, so that the walk keeps that state in registers.
+// Each walk is a function of its own that works on a copy of its steps'
+// state, field by field, so that the walk keeps that state in registers.
 template <LineCase kWalk, bool kRuns, class Pixels>
-[[gnu::noinline]] Pixels walked(Pixels pixels, const LineTerms terms) {
+[[gnu::noinline]] void walked(Pixels& steps, const LineTerms& terms) {
+  Pixels pixels = steps;
   LineWalk<Pixels> w{pixels, terms};
   constexpr bool kRight = kWalk == LineCase::XMajorRight || kWalk == LineCase::YMajorRight;
   if constexpr (kWalk == LineCase::XMajorRight || kWalk == LineCase::XMajorLeft) {
@@ -311,13 +312,17 @@ template <LineCase kWalk, bool kRuns, class Pixels>
   } else {
     vertical(w);
   }
-  return pixels;
+  steps = pixels;
 }
 
 template <LineCase kWalk, class Pixels>
 [[gnu::always_inline]] inline void walkRunsOrPixels(bool runs, Pixels& pixels,
                                                     const LineTerms& terms) {
-  pixels = runs ? walked<kWalk, true>(pixels, terms) : walked<kWalk, false>(pixels, terms);
+  if (runs) {
+    walked<kWalk, true>(pixels, terms);
+  } else {
+    walked<kWalk, false>(pixels, terms);
+  }
 }
 
 template <class Pixels>
@@ -338,10 +343,10 @@ template <class Pixels>
       walkRunsOrPixels<LineCase::YMajorLeft>(runs, pixels, terms);
       break;
     case LineCase::Horizontal:
-      pixels = walked<LineCase::Horizontal, false>(pixels, terms);
+      walked<LineCase::Horizontal, false>(pixels, terms);
       break;
     case LineCase::Vertical:
-      pixels = walked<LineCase::Vertical, false>(pixels, terms);
+      walked<LineCase::Vertical, false>(pixels, terms);
       break;
   }
 }
