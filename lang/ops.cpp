@@ -5,12 +5,14 @@
 namespace mq::lang::ops {
 namespace {
 
+// Left unset but for what its binding's kind uses: a call makes one for
+// each of its arguments.
 struct Evaluated {
-  uint64_t bits = 0;  // an address or a value's bytes
-  std::string* reference = nullptr;
-  ArrayData* array = nullptr;
-  uint32_t index = 0;  // of a string element
-  std::string text;
+  uint64_t bits;  // an address or a value's bytes
+  std::string* reference;
+  ArrayData* array;
+  uint32_t index;                   // of a string element
+  std::optional<std::string> text;  // made only for a string's value
 };
 
 void evaluate(Vm& vm, Binding& b, Evaluated& e) {
@@ -20,6 +22,7 @@ void evaluate(Vm& vm, Binding& b, Evaluated& e) {
       e.bits = b.place->address(vm);
       break;
     case Binding::NumberValue:
+      e.bits = 0;
       switch (b.type) {
         case Type::Integer:
           store<int16_t>(reinterpret_cast<uint8_t*>(&e.bits),
@@ -79,7 +82,7 @@ void bind(Vm& vm, Vm::Frame& f, Binding& b, Evaluated& e) {
       break;
     case Binding::StringValue:
     case Binding::StringElement:
-      f.strings[b.valueSlot] = std::move(e.text);
+      f.strings[b.valueSlot] = std::move(*e.text);
       f.stringRefs[b.refSlot] = &f.strings[b.valueSlot];
       break;
     case Binding::ArrayArg:
@@ -88,10 +91,26 @@ void bind(Vm& vm, Vm::Frame& f, Binding& b, Evaluated& e) {
   }
 }
 
+void readResult(Vm& vm, const ProcedureCode& p, Vm::Frame& f, CallResult& r) {
+  const uint8_t* slot = vm.at(f.base + p.resultOffset);
+  switch (r.want) {
+    case CallResult::Nothing:
+      break;
+    case CallResult::Integer:
+      r.integer = r.type == Type::Integer ? load<int16_t>(slot) : load<int32_t>(slot);
+      break;
+    case CallResult::Number:
+      r.number = r.type == Type::Single ? load<float>(slot) : load<double>(slot);
+      break;
+    case CallResult::Text:
+      r.text = std::move(f.strings[p.resultString]);
+      break;
+  }
+}
+
 }  // namespace
 
-void invoke(Vm& vm, int index, std::vector<Binding>& bindings,
-            const std::function<void(Vm::Frame&)>& result) {
+void invoke(Vm& vm, int index, std::vector<Binding>& bindings, CallResult* result) {
   constexpr size_t kInline = 8;
   Evaluated inlineValues[kInline];
   std::vector<Evaluated> more;
@@ -115,7 +134,7 @@ void invoke(Vm& vm, int index, std::vector<Binding>& bindings,
   } guard{vm, returnPc};
   vm.execute(vm.program().procedures[index].entry);
   for (size_t i = 0; i < bindings.size(); ++i) copyBack(vm, vm.frame(), bindings[i], values[i]);
-  if (result) result(vm.frame());
+  if (result) readResult(vm, vm.program().procedures[index], vm.frame(), *result);
 }
 
 std::vector<NativeCall::Argument> evaluateNative(Vm& vm, std::vector<NativeArgument>& args) {

@@ -262,10 +262,20 @@ struct Binding {
   int valueSlot = 0;         // StringValue: strings index
 };
 
+// What a call reads of the callee's frame before it goes: nothing (a SUB),
+// or a FUNCTION's result as the node evaluating it asks for it.
+struct CallResult {
+  enum Want : uint8_t { Nothing, Integer, Number, Text };
+  Want want = Nothing;
+  Type type = Type::Single;  // the function's type, for the result's width
+  int32_t integer = 0;
+  double number = 0;
+  std::string text;
+};
+
 // Calls procedure `index` with its bindings; the callee's result (for a
-// FUNCTION) is read by `result` before its frame goes.
-void invoke(Vm& vm, int index, std::vector<Binding>& bindings,
-            const std::function<void(Vm::Frame&)>& result);
+// FUNCTION) is read into `result` before its frame goes.
+void invoke(Vm& vm, int index, std::vector<Binding>& bindings, CallResult* result);
 
 struct CallProcedure : Operation {
   int procedure = 0;
@@ -278,30 +288,16 @@ struct CallProcedure : Operation {
 struct FunctionCall : Node {
   int procedure = 0;
   std::vector<Binding> bindings;
-  uint32_t resultOffset(Vm& vm) const { return vm.program().procedures[procedure].resultOffset; }
-  int resultString(Vm& vm) const { return vm.program().procedures[procedure].resultString; }
-  int32_t evalInt(Vm& vm) override {
-    int32_t r = 0;
-    invoke(vm, procedure, bindings, [&](Vm::Frame& f) {
-      r = type == Type::Integer ? load<int16_t>(vm.at(f.base + resultOffset(vm)))
-                                : load<int32_t>(vm.at(f.base + resultOffset(vm)));
-    });
+  CallResult call(Vm& vm, CallResult::Want want) {
+    CallResult r;
+    r.want = want;
+    r.type = type;
+    invoke(vm, procedure, bindings, &r);
     return r;
   }
-  double evalNum(Vm& vm) override {
-    double r = 0;
-    invoke(vm, procedure, bindings, [&](Vm::Frame& f) {
-      r = type == Type::Single ? load<float>(vm.at(f.base + resultOffset(vm)))
-                               : load<double>(vm.at(f.base + resultOffset(vm)));
-    });
-    return r;
-  }
-  std::string evalStr(Vm& vm) override {
-    std::string r;
-    invoke(vm, procedure, bindings,
-           [&](Vm::Frame& f) { r = std::move(f.strings[resultString(vm)]); });
-    return r;
-  }
+  int32_t evalInt(Vm& vm) override { return call(vm, CallResult::Integer).integer; }
+  double evalNum(Vm& vm) override { return call(vm, CallResult::Number).number; }
+  std::string evalStr(Vm& vm) override { return std::move(call(vm, CallResult::Text).text); }
 };
 
 // A native routine's argument: a value node or a place for by-reference.

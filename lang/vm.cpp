@@ -131,9 +131,11 @@ Vm::Frame& Vm::prepareFrame(int procedure) {
   f.base = base;
   f.procedure = procedure;
   std::fill(ram_ + base, ram_ + base + p.frameBytes, uint8_t{0});
-  f.strings.assign(p.strings, std::string());
+  // The frame's storage is kept from its last use: most procedures have
+  // no strings or arrays to make.
+  if (p.strings > 0 || !f.strings.empty()) f.strings.assign(p.strings, std::string());
   f.stringRefs.assign(p.stringRefs, nullptr);
-  f.arrays.assign(p.arrays, ArrayData());
+  if (p.arrays > 0 || !f.arrays.empty()) f.arrays.assign(p.arrays, ArrayData());
   f.arrayRefs.assign(p.arrayRefs, nullptr);
   return f;
 }
@@ -148,10 +150,12 @@ void Vm::enterFrame() {
 void Vm::leaveFrame() {
   Frame& f = *frame_;
   stringCopies_.clear();
-  stringBytes_ -= std::min(stringBytes_, stringTotal(f.strings));
-  basic::ForgetFields(f.strings.data(), f.strings.size());
+  if (!f.strings.empty()) {
+    stringBytes_ -= std::min(stringBytes_, stringTotal(f.strings));
+    basic::ForgetFields(f.strings.data(), f.strings.size());
+    f.strings.clear();
+  }
   for (ArrayData& a : f.arrays) eraseArray(a);
-  f.strings.clear();
   gosubStack_.resize(f.gosubBase);
   while (!eventReturns_.empty() && eventReturns_.back().first > gosubStack_.size()) {
     events_.handlerReturned(eventReturns_.back().second);
