@@ -39,13 +39,6 @@ struct LineWalk : LineTerms {
 
   // The bit mask to the data port, then a read (the latches) and a write.
   [[gnu::always_inline]] void write(uint8_t mask) { pixels(offset, mask); }
-  // `length` pixels down (or up) the column, then one more when `more` is
-  // 1, without a branch where the steps allow; ending below (or above)
-  // the last.
-  [[gnu::always_inline]] void writeColumnAndMaybe(int32_t length, uint32_t more) {
-    pixels.columnAndMaybe(offset, bit, static_cast<uint32_t>(length), rowStep, more);
-    offset = static_cast<uint16_t>(offset + (length + static_cast<int32_t>(more)) * rowStep);
-  }
   // `count` pixels down (or up) the column from here, ending below (or
   // above) the last.
   [[gnu::always_inline]] void writeColumn(int32_t length) {
@@ -188,12 +181,13 @@ template <bool kRight, class Walk>
   // takes what is left.
   int32_t left = w.count - runs.first();
   columnRun(runs.first());
-  for (int32_t between = runs.diagonals() - 1; between > 0; --between) {
-    const int32_t extra = runs.nextExtra();
-    w.writeColumnAndMaybe(runs.whole(), static_cast<uint32_t>(extra));
-    w.template stepColumn<kRight>();
-    left -= runs.whole() + extra;
-  }
+  const auto between = static_cast<uint32_t>(std::max(runs.diagonals() - 1, 0));
+  const auto end = w.pixels.template columnRuns<kRight>(w.offset, w.bit, w.rowStep, between,
+                                                        static_cast<uint32_t>(runs.whole()),
+                                                        [&runs] { return runs.nextExtra(); });
+  w.offset = end.offset;
+  w.bit = end.mask;
+  left -= static_cast<int32_t>(end.steps);
   w.writeColumn(left);
 }
 

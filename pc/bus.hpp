@@ -237,6 +237,7 @@ class Bus {
 //   step.maybe(offset, 0x40, taken);              // a step only when `taken` is 1
 //   step.column(offset, 0x20, 5, 80);             // 5 steps, 80 bytes apart
 //   step.columnAndMaybe(offset, 0x20, 5, 80, taken);  // and a sixth when `taken` is 1
+//   step.columnRuns<true>(offset, 0x20, 80, runs, 5, nextExtra);  // runs of 5 or 6
 //
 // serve() runs a routine's walk over at most `steps` steps at offsets from
 // `low` to `high` of the segment (as plain integers: the walk does not wrap
@@ -251,7 +252,11 @@ class Bus {
 // maybe(): inside a stretch served at once it is served without a branch
 // (when not taken, a read and write of the byte that changes nothing and is
 // neither counted nor charged), so it may name only an offset within the
-// stretch's and must be followed by a step that is taken.
+// stretch's and must be followed by a step that is taken. columnRuns()
+// walks `runs` runs down a column, each `whole` steps and one more as
+// maybe(), nextExtra() telling (1 or 0) for each run, the mask moving one
+// bit to the right (or left) after each; it returns the offset and mask
+// the next run would start at and the steps taken.
 class Bus::MaskedWrites {
  public:
   MaskedWrites(Bus& bus, uint16_t segment, uint8_t value)
@@ -307,6 +312,23 @@ class Bus::MaskedWrites {
   }
 
  private:
+  // Where a walk of column runs ends: the next run's offset and mask, and
+  // the steps taken.
+  struct RunsEnd {
+    uint16_t offset;
+    uint8_t mask;
+    uint32_t steps;
+    // The mask moved one bit to the right (or left), into the next (or
+    // previous) byte when it wraps.
+    template <bool kRight>
+    static RunsEnd after(uint16_t offset, uint8_t mask) {
+      const auto moved =
+          static_cast<uint8_t>(kRight ? (mask >> 1 | mask << 7) : (mask << 1 | mask >> 7));
+      const int wrapped = kRight ? moved >> 7 : -(moved & 1);
+      return {static_cast<uint16_t>(offset + wrapped), moved, 0};
+    }
+  };
+
   // The steps of a stretch known to fit, counted.
   struct Unchecked {
     video::MaskedConstantWrites writes;
@@ -333,6 +355,17 @@ class Bus::MaskedWrites {
                                                int16_t stride, uint32_t taken) {
       served += count + taken;
       writes.columnAndMore(windowBase + offset, mask, count, stride, taken);
+    }
+    template <bool kRight, class NextExtra>
+    [[gnu::always_inline]] RunsEnd columnRuns(uint16_t offset, uint8_t mask, int16_t stride,
+                                              uint32_t runs, uint32_t whole,
+                                              NextExtra&& nextExtra) {
+      uint32_t extras = 0;
+      const auto end = writes.columnRuns<kRight>(windowBase + offset, mask, stride, runs, whole,
+                                                 extras, nextExtra);
+      const uint32_t steps = runs * whole + extras;
+      served += steps;
+      return {static_cast<uint16_t>(end.offset - windowBase), end.mask, steps};
     }
   };
 
@@ -393,6 +426,34 @@ class Bus::MaskedWrites {
                                                int16_t stride, uint32_t taken) {
       column(offset, mask, count, stride);
       maybe(static_cast<uint16_t>(offset + static_cast<int32_t>(count) * stride), mask, taken);
+    }
+    template <bool kRight, class NextExtra>
+    [[gnu::always_inline]] RunsEnd columnRuns(uint16_t offset, uint8_t mask, int16_t stride,
+                                              uint32_t runs, uint32_t whole,
+                                              NextExtra&& nextExtra) {
+      uint32_t steps = 0;
+      // The runs sure to fit in the stretch at once; the others run by run.
+      const uint32_t now = inside ? std::min(runs, room / (whole + 1)) : 0;
+      if (now != 0) {
+        uint32_t extras = 0;
+        const auto end = writes.columnRuns<kRight>(windowBase + offset, mask, stride, now, whole,
+                                                   extras, nextExtra);
+        steps = now * whole + extras;
+        room -= steps;
+        runs -= now;
+        offset = static_cast<uint16_t>(end.offset - windowBase);
+        mask = end.mask;
+      }
+      for (; runs != 0; --runs) {
+        const auto extra = static_cast<uint32_t>(nextExtra());
+        steps += whole + extra;
+        columnAndMaybe(offset, mask, whole, stride, extra);
+        offset = static_cast<uint16_t>(offset + static_cast<int32_t>(whole + extra) * stride);
+        const RunsEnd next = RunsEnd::after<kRight>(offset, mask);
+        offset = next.offset;
+        mask = next.mask;
+      }
+      return {offset, mask, steps};
     }
 
     [[gnu::always_inline]] void finish() {

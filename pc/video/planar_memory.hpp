@@ -9,6 +9,8 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -152,6 +154,49 @@ struct MaskedConstantWrites {
     latches = *cell;
     *cell = latches ^ (((latches & changed) ^ flipped) & taken);
     bitMask = static_cast<uint8_t>(mask & taken);
+  }
+  // Where a walk of column runs ends: the next run's cell and mask.
+  struct RunsEnd {
+    uint32_t offset;
+    uint8_t mask;
+  };
+  // `runs` runs down the column from `offset`, all inside the planes: each
+  // `whole` steps, then one more taken or not as nextExtra() (1 or 0, asked
+  // once a run) tells, then the mask moves one bit to the right (or left),
+  // into the next (or previous) cell when it wraps. `extras` counts the
+  // steps taken.
+  template <bool kRight, class NextExtra>
+  [[gnu::always_inline]] RunsEnd columnRuns(uint32_t offset, uint8_t mask, int32_t stride,
+                                            uint32_t runs, uint32_t whole, uint32_t& extras,
+                                            NextExtra&& nextExtra) {
+    // All bytes alike, a rotation of the whole word moves the mask in each.
+    uint32_t bits = replicate(mask);
+    uint32_t* cell = cells + offset;
+    const ptrdiff_t step = stride;
+    uint32_t last = latches;
+    uint32_t taken = 0xFFFFFFFFu;
+    uint32_t lastBits = replicate(bitMask);
+    for (; runs != 0; --runs) {
+      const auto extra = static_cast<uint32_t>(nextExtra());
+      extras += extra;
+      const uint32_t changed = bits & changing;
+      const uint32_t flipped = bits & flip;
+      for (uint32_t n = whole; n != 0; --n) {
+        last = *cell;
+        *cell = last ^ ((last & changed) ^ flipped);
+        cell += step;
+      }
+      taken = 0u - extra;
+      last = *cell;
+      *cell = last ^ (((last & changed) ^ flipped) & taken);
+      cell += step & static_cast<ptrdiff_t>(static_cast<int32_t>(taken));
+      lastBits = bits;
+      bits = kRight ? std::rotr(bits, 1) : std::rotl(bits, 1);
+      cell += kRight ? static_cast<ptrdiff_t>(bits >> 31) : -static_cast<ptrdiff_t>(bits & 1);
+    }
+    latches = last;
+    bitMask = static_cast<uint8_t>(lastBits & taken);
+    return {static_cast<uint32_t>(cell - cells), static_cast<uint8_t>(bits)};
   }
 };
 
