@@ -45,6 +45,8 @@ struct GraphicsController {
 
   void write(uint8_t registerIndex, uint8_t value);
   bool read(uint8_t registerIndex, uint8_t& value) const;
+  // The bit mask's decode, which write() and drawing's inline path share.
+  void writeBitMask(uint8_t value) { bitMask = value; }
 
   uint8_t writeMode() const { return static_cast<uint8_t>(mode & 0x03); }
   uint8_t readMode() const { return static_cast<uint8_t>((mode >> 3) & 0x01); }
@@ -81,7 +83,7 @@ inline void GraphicsController::write(uint8_t registerIndex, uint8_t value) {
       colourDontCare = value & 0x0F;
       break;
     case GcBitMask:
-      bitMask = value;
+      writeBitMask(value);
       break;
     default:
       break;

@@ -75,7 +75,7 @@ class PlanarBus {
   void endMaskedWrites(const MaskedConstantWrites& writes) {
     ++changes_;
     memory.endMaskedWrites(writes);
-    gc.write(GcBitMask, writes.bitMask);
+    gc.writeBitMask(writes.bitMask);
     path_.updateBitMask(gc.bitMask);
   }
 
@@ -131,12 +131,12 @@ class PlanarBus {
  private:
   // The bit mask and map mask change at every step of drawing: they are
   // updated inline, other registers through the out-of-line update. Each
-  // register is decoded by its controller's write alone; the path follows
-  // from the decoded fields.
+  // register is decoded by its controller alone (the two masks by the
+  // decode its write() uses too); the path follows from the decoded fields.
   void writeGcData(uint8_t value) {
     ++changes_;
     if (gc.index == GcBitMask) {
-      gc.write(GcBitMask, value);
+      gc.writeBitMask(value);
       path_.updateBitMask(gc.bitMask);
       return;
     }
@@ -149,7 +149,7 @@ class PlanarBus {
   void writeSeqData(uint8_t value) {
     ++changes_;
     if (seq.index == SeqMapMask) {
-      seq.write(SeqMapMask, value);
+      seq.writeMapMask(value);
       path_.updateMapMask(seq);
       return;
     }

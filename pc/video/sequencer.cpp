@@ -1,7 +1,29 @@
-// The sequencer's registers read back; their decode is inline in the header.
+// Register decode of the sequencer, and its registers read back.
 #include "pc/video/sequencer.hpp"
 
 namespace mq::pc::video {
+
+void Sequencer::write(uint8_t registerIndex, uint8_t value) {
+  switch (registerIndex) {
+    case SeqReset:
+      reset = value & 0x03;
+      break;
+    case SeqClockingMode:
+      clockingMode = value & 0x3D;
+      break;
+    case SeqMapMask:
+      writeMapMask(value);
+      break;
+    case SeqCharacterMap:
+      characterMap = value & 0x3F;
+      break;
+    case SeqMemoryMode:
+      memoryMode = value & 0x0E;
+      break;
+    default:
+      break;
+  }
+}
 
 bool Sequencer::read(uint8_t registerIndex, uint8_t& value) const {
   switch (registerIndex) {

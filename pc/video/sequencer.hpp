@@ -33,31 +33,10 @@ struct Sequencer {
 
   void write(uint8_t registerIndex, uint8_t value);
   bool read(uint8_t registerIndex, uint8_t& value) const;
+  // The map mask's decode, which write() and drawing's inline path share.
+  void writeMapMask(uint8_t value) { mapMask = value & 0x0F; }
 
   bool chain4() const { return (memoryMode & kSeqChain4) != 0; }
 };
-
-// Inline: the bus decodes the map mask at every step of drawing.
-inline void Sequencer::write(uint8_t registerIndex, uint8_t value) {
-  switch (registerIndex) {
-    case SeqReset:
-      reset = value & 0x03;
-      break;
-    case SeqClockingMode:
-      clockingMode = value & 0x3D;
-      break;
-    case SeqMapMask:
-      mapMask = value & 0x0F;
-      break;
-    case SeqCharacterMap:
-      characterMap = value & 0x3F;
-      break;
-    case SeqMemoryMode:
-      memoryMode = value & 0x0E;
-      break;
-    default:
-      break;
-  }
-}
 
 }  // namespace mq::pc::video
