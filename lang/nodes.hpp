@@ -114,6 +114,13 @@ struct RoundToInt : Node {  // SINGLE or DOUBLE to INTEGER or LONG, halves to ev
   RoundToInt(Type t, NodePtr n) : a(std::move(n)) { type = t; }
   int32_t evalInt(Vm& vm) override {
     const double v = a->evalNum(vm);
+    // A whole number in range is itself (a subscript, mostly): no rounding to do.
+    const double low = type == Type::Integer ? -32768.0 : -2147483648.0;
+    const double high = type == Type::Integer ? 32767.0 : 2147483647.0;
+    if (v >= low && v <= high) {
+      const auto whole = static_cast<int32_t>(v);
+      if (static_cast<double>(whole) == v) return whole;
+    }
     return type == Type::Integer ? basic::Cint(v) : basic::Clng(v);
   }
 };

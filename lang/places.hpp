@@ -82,6 +82,11 @@ template <class Subscripts>
 uint32_t elementIndex(Vm& vm, ArrayData& a, Subscripts& subscripts) {
   if (static_cast<int>(subscripts.size()) != a.dims)
     basic::RaiseError(basic::kErrSubscriptOutOfRange);
+  if (a.dims == 1) {
+    const int64_t i = int64_t{subscripts[0]->evalInt(vm)} - a.lower[0];
+    if (i < 0 || i >= a.count[0]) basic::RaiseError(basic::kErrSubscriptOutOfRange);
+    return static_cast<uint32_t>(i);
+  }
   uint32_t index = 0;
   uint32_t scale = 1;
   for (int d = 0; d < a.dims; ++d) {
