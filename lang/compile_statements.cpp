@@ -36,6 +36,8 @@ void allocateArrayBounds(Vm& vm, ArrayData& a) { vm.allocateArray(a); }
 
 namespace places {
 void allocateImplicit(Vm& vm, ArrayData& array, const ImplicitBounds& bounds) {
+  array.element = bounds.element;
+  array.elementSize = bounds.elementSize;
   array.dims = bounds.dims;
   for (int d = 0; d < bounds.dims; ++d) {
     array.lower[d] = bounds.base;

@@ -228,6 +228,8 @@ PlacePtr Compiler::element(ArrayVar& a, const Expr& e) {
   implicit.enabled = !a.declared;
   implicit.dims = dims;
   implicit.base = optionBase_;
+  implicit.element = a.type;
+  implicit.elementSize = scalarSize(a.type);
   auto p = std::make_unique<places::Element>(a.type, a.ref, std::move(subscripts), implicit);
   p->fixedLength = a.fixed;
   p->recordType = a.record;

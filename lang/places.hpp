@@ -73,6 +73,8 @@ struct ImplicitBounds {
   bool enabled = false;
   int dims = 0;
   int base = 0;
+  Type element = Type::Single;  // from the name's suffix or DEFtype
+  int elementSize = 4;
 };
 void allocateImplicit(Vm& vm, ArrayData& array, const ImplicitBounds& bounds);
 

@@ -212,6 +212,11 @@ const Case kArrays[] = {
      "1); LBOUND(b, 2); UBOUND(b, 2)",
      " 1  5 -2  2  1  3"},
     {"ImplicitArrayHasTenElements", "a(10) = 5: PRINT a(10); UBOUND(a)", " 5  10"},
+    {"ImplicitArraysKeepTheirElementType",
+     "PRINT \"[\"; s$(3); \"]\": s$(4) = \"ab\": PRINT s$(4); LEN(s$(3))\n"
+     "d#(10) = 1 / 3#: i%(10) = -2: l&(1) = 100000: PRINT d#(10); i%(10); l&(1)\n"
+     "PRINT VARPTR(i%(1)) - VARPTR(i%(0)); VARPTR(d#(1)) - VARPTR(d#(0))",
+     "[]\nab 0\n .3333333333333333 -2  100000\n 2  8"},
     {"RedimClearsAndErase",
      "DIM a(5): a(1) = 3: REDIM a(8): PRINT a(1); UBOUND(a)\nERASE a: REDIM a(2): PRINT UBOUND(a)",
      " 0  8\n 2"},
