@@ -30,6 +30,8 @@ struct Digits {
 };
 
 Digits significantDigits(double x, int count) {
+  // A value no variable can hold has no digits to show.
+  if (!std::isfinite(x)) RaiseError(kErrOverflow);
   char buffer[40];
   std::snprintf(buffer, sizeof buffer, "%.*e", count - 1, x);
   Digits d;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <string_view>
 
 namespace mq::lang {
@@ -198,10 +199,14 @@ class LineLexer {
     t.kind = Tok::Number;
     t.number = value;
     t.numberType = doubleExponent ? Type::Double : literalType(value, integral, significant);
+    // Beyond a single's range a literal is a DOUBLE, unless its suffix says SINGLE.
+    const bool beyondSingle = value > std::numeric_limits<float>::max();
+    if (t.numberType == Type::Single && beyondSingle) t.numberType = Type::Double;
     if (i_ < s_.size() && isSuffix(s_[i_]) && s_[i_] != '$') {
       const Type wanted = typeOfSuffix(s_[i_++]);
       if (wanted == Type::Integer && !(integral && value <= 32767)) return false;
       if (wanted == Type::Long && !(integral && value <= 2147483647.0)) return false;
+      if (wanted == Type::Single && beyondSingle) return false;
       t.numberType = wanted;
     }
     if (t.numberType == Type::Single) t.number = static_cast<float>(value);

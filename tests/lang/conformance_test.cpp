@@ -105,6 +105,7 @@ const Case kPrinting[] = {
      "PRINT USING \"###.##\"; 3.14159: PRINT USING \"+#.#\"; -1.25: PRINT USING \"**#.#\"; 2",
      "  3.14\n-1.3\n**2.0"},
     {"PrintUsingStrings", "PRINT USING \"! \\  \\ &\"; \"abc\"; \"defgh\"; \"ij\"", "a defg ij"},
+    {"LiteralsBeyondASinglesRangeAreDoubles", "PRINT 1E+40; 2E+38", " 1D+40  2E+38"},
     {"PrintUsingRepeatsAndOverflows", "PRINT USING \"## \"; 1; 2; 345", " 1  2 %345"},
     {"PrintUsingCommas", "PRINT USING \"#,###.##\"; 1234.5", "1,234.50"},
 };

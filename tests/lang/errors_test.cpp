@@ -37,6 +37,7 @@ const BuildCase kSyntax[] = {
     {"LabelNotDefined", "GOTO nowhere", "TEST.BAS:1:1: Label not defined"},
     {"DuplicateLabel", "a:\na:", "TEST.BAS:2:1: Duplicate label"},
     {"TypeMismatch", "x = \"a\" + 1", "TEST.BAS:1:9: Type mismatch"},
+    {"SingleLiteralBeyondItsRange", "PRINT 1E+40!", "TEST.BAS:1:7: Overflow"},
     {"ArgumentCount", "DECLARE SUB s (a)\ns 1, 2\nSUB s (a)\nEND SUB",
      "TEST.BAS:2:1: Argument-count mismatch"},
     {"SubprogramNotDefined", "CALL missing(1)", "TEST.BAS:1:1: Subprogram not defined"},
