@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/lang/basic_build.hpp"
 #include "lang/interpreter.hpp"
 #include "pc/program_exit.hpp"
 #include "pc/run.hpp"
@@ -101,13 +102,7 @@ double processSeconds() {
 double runOurs(const char* source) {
   const double start = processSeconds();
   const mq::pc::SpeedProfile speed = mq::pc::SpeedProfile::named("at");
-  mq::lang::Program program;
-  const mq::lang::Registry registry = mq::lang::Registry::standard();
-  const auto none = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
-  if (auto error = mq::lang::build("BENCH.BAS", source, none, registry, speed, program)) {
-    std::fprintf(stderr, "%s", error->text().c_str());
-    std::abort();
-  }
+  const mq::lang::Program program = mq::bench::buildOrAbort("BENCH.BAS", source);
   mq::pc::Machine machine{mq::pc::Profile::named("vga"), speed};
   mq::pc::Run run{machine};
   mq::pc::RunScope scope{run};

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/lang/basic_build.hpp"
 #include "demo/benchmarks.hpp"
 #include "host/script.hpp"
 #include "host/script_player.hpp"
@@ -28,13 +29,7 @@
 
 namespace {
 
-// The thread's processor time: on a shared machine the other processes'
-// load does not count.
-double seconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using mq::bench::threadSeconds;
 
 struct Timed {
   double hostSeconds = 0;
@@ -54,35 +49,22 @@ Timed onFreshMachine(Body body) {
       mq::host::parseScript("wait 1\nmouse down left\nwait 600\n").commands);
   machine.setHost(&player);
   const double emulatedStart = machine.clock().seconds();
-  const double start = seconds();
+  const double start = threadSeconds();
   try {
     body();
   } catch (const mq::pc::ProgramExit& exit) {
     if (exit.status != 0) std::abort();
   }
-  const Timed timed{seconds() - start, machine.clock().seconds() - emulatedStart};
+  const Timed timed{threadSeconds() - start, machine.clock().seconds() - emulatedStart};
   machine.setHost(nullptr);
   return timed;
-}
-
-// The program calls into the registry's entries, so it outlives the run.
-const mq::lang::Registry& registry() {
-  static const mq::lang::Registry r = mq::lang::Registry::standard();
-  return r;
 }
 
 mq::lang::Program compileExample() {
   std::ifstream file(std::string(MQ_SOURCE_DIR) + "/examples/basic/LINEGRP.BAS");
   std::stringstream source;
   source << file.rdbuf();
-  mq::lang::Program program;
-  const auto none = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
-  if (auto error = mq::lang::build("LINEGRP.BAS", source.str(), none, registry(),
-                                   mq::pc::SpeedProfile::named("at"), program)) {
-    std::fprintf(stderr, "%s", error->text().c_str());
-    std::abort();
-  }
-  return program;
+  return mq::bench::buildOrAbort("LINEGRP.BAS", source.str());
 }
 
 // The demonstration's line group on the screen and settings its start-up

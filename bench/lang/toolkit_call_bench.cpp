@@ -10,6 +10,7 @@
 #include <ctime>
 #include <string>
 
+#include "bench/lang/basic_build.hpp"
 #include "draw/pixels.hpp"
 #include "lang/interpreter.hpp"
 #include "pc/program_exit.hpp"
@@ -20,35 +21,23 @@ namespace {
 
 constexpr int kCalls = 200000;
 
-// The thread's processor time: on a shared machine the other processes'
-// load does not count.
-double seconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using mq::bench::threadSeconds;
 
 // Host seconds of a BASIC program's run on a fresh machine (its build
 // left out).
 double runBasic(const std::string& source) {
   const mq::pc::SpeedProfile speed = mq::pc::SpeedProfile::named("at");
-  mq::lang::Program program;
-  const mq::lang::Registry registry = mq::lang::Registry::standard();
-  const auto none = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
-  if (auto error = mq::lang::build("BENCH.BAS", source, none, registry, speed, program)) {
-    std::fprintf(stderr, "%s", error->text().c_str());
-    std::abort();
-  }
+  const mq::lang::Program program = mq::bench::buildOrAbort("BENCH.BAS", source);
   mq::pc::Machine machine{mq::pc::Profile::named("vga"), speed};
   mq::pc::Run run{machine};
   mq::pc::RunScope scope{run};
-  const double start = seconds();
+  const double start = threadSeconds();
   try {
     mq::lang::runCompiled(program);
   } catch (const mq::pc::ProgramExit& exit) {
     if (exit.status != 0) std::abort();
   }
-  return seconds() - start;
+  return threadSeconds() - start;
 }
 
 // Host seconds of the same calls made from C++.
@@ -60,9 +49,9 @@ double runCpp() {
   mq::pc::Regs r;
   r.ax = 0x0010;
   machine.int86(0x10, r);
-  const double start = seconds();
+  const double start = threadSeconds();
   for (int i = 1; i <= kCalls; ++i) mq::draw::DrawPointVE(1, 1, 15);
-  return seconds() - start;
+  return threadSeconds() - start;
 }
 
 void BM_ToolkitCallOverhead(benchmark::State& state) {
